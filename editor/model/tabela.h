@@ -1,0 +1,21 @@
+#pragma once
+// A fixed-capacity table indexed from 1; element 0 exists and is never used.
+// The count is the highest index in use. Nothing is ever written past the
+// storage: adding to a full table is refused and reported to the caller.
+
+template <class Registro, int Capacidade>
+struct Tabela {
+  static constexpr int capacidade = Capacidade;  // highest index the storage holds
+  int n = 0;
+  Registro reg[Capacidade + 1] = {};
+
+  Registro& operator[](int i) { return reg[i]; }
+  const Registro& operator[](int i) const { return reg[i]; }
+  bool cheia() const { return n >= Capacidade; }
+  // Adds a zeroed record at n + 1; nullptr (and nothing changed) when full.
+  Registro* adiciona() {
+    if (cheia()) return nullptr;
+    reg[++n] = Registro{};
+    return &reg[n];
+  }
+};

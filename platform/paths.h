@@ -1,0 +1,25 @@
+#pragma once
+// Paths of the installation. The programs name their files as on Windows,
+// under the fixed root "c:\vortana.v10\" with '\', '//' or '/' and any case.
+// Elsewhere that root is the folder named by VORTANA_ROOT, or
+// $HOME/vortana.v10 when it is unset, and every component below it is
+// matched without regard to case against what exists on disk.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The installation root on this machine, without a trailing separator.
+std::string installRoot();
+
+// Maps a path as the programs write it ("c:\\vortana.v10\\obras\\X\\X.edi",
+// "c://vortana.v10//tabelas//cor.par") to a real path. Components that do not
+// exist yet are kept as written, so the result can name a file to create.
+std::string mapPath(std::string_view programPath);
+
+// A project code names a folder and files: 1 to 11 characters, no path
+// separator, no "..", no control character. Returns an empty string when it
+// is sound, else the reason, in Portuguese.
+std::string checkProjectCode(std::string_view code);
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test through CTest:
+#   1. the normal build (core tests, suite, benchmarks compiled but not timed);
+#   2. the core tests again under AddressSanitizer + UndefinedBehaviorSanitizer;
+#   3. the libFuzzer targets (clang), each for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+vortana_install_missing
+
+jobs=$(nproc)
+fuzz_seconds=${VORTANA_FUZZ_SECONDS:-30}
+
+echo "== build"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+echo "== tests"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORTANA_SANITIZE=ON \
+  -DVORTANA_BENCH=OFF -DVORTANA_SUITE=OFF >/dev/null
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L core
+
+echo "== fuzz targets (${fuzz_seconds} s each)"
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DVORTANA_FUZZ=ON -DVORTANA_TESTS=OFF \
+  -DVORTANA_BENCH=OFF -DVORTANA_SUITE=OFF -DVORTANA_FUZZ_SECONDS="$fuzz_seconds" >/dev/null
+cmake --build build-fuzz -j "$jobs"
+ctest --test-dir build-fuzz --output-on-failure -L fuzz
