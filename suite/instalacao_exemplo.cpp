@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "platform/text_file.h"
 
