@@ -115,8 +115,10 @@ std::string mapPath(std::string_view p) {
     std::string candidate = out + "/" + std::string(c);
     if (matching && !exists(candidate)) {
       std::string found = findNoCase(out, c);
-      if (found.empty()) matching = false;  // new from here on: kept as written
-      else candidate = out + "/" + found;
+      if (found.empty())
+        matching = false;  // new from here on: kept as written
+      else
+        candidate = out + "/" + found;
     }
     out = std::move(candidate);
   }
@@ -130,8 +132,7 @@ bool isInstallPath(std::string_view p) { return underRoot(components(p)); }
 std::string checkProjectCode(std::string_view code) {
   if (code.empty()) return "o código da obra está vazio";
   if (code.size() > 11)
-    return "o código da obra tem " + std::to_string(code.size()) +
-           " caracteres; o máximo é 11";
+    return "o código da obra tem " + std::to_string(code.size()) + " caracteres; o máximo é 11";
   for (char ch : code) {
     unsigned char c = static_cast<unsigned char>(ch);
     if (c < 0x20 || c == 0x7F) return "o código da obra contém um caractere de controle";

@@ -1,10 +1,11 @@
 #include "platform/program.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/paths.h"
 
@@ -28,12 +29,17 @@ bool isRegularFile(const std::string& p) {
 
 std::string reason(int err) {
   switch (err) {
-    case EACCES: return "sem permissão para executar o programa";
-    case ENOEXEC: return "o arquivo não é um programa executável";
-    case ENOENT: return "programa não encontrado";
+    case EACCES:
+      return "sem permissão para executar o programa";
+    case ENOEXEC:
+      return "o arquivo não é um programa executável";
+    case ENOENT:
+      return "programa não encontrado";
     case ENOMEM:
-    case EAGAIN: return "memória ou processos insuficientes para iniciar o programa";
-    default: return "falha ao iniciar o programa (erro " + std::to_string(err) + ")";
+    case EAGAIN:
+      return "memória ou processos insuficientes para iniciar o programa";
+    default:
+      return "falha ao iniciar o programa (erro " + std::to_string(err) + ")";
   }
 }
 
@@ -53,8 +59,8 @@ std::vector<std::string> splitCommandLine(std::string_view line) {
 
 std::string findProgram(std::string_view programPath) {
   std::string asWritten(programPath);
-  std::string other = endsWithExe(asWritten) ? asWritten.substr(0, asWritten.size() - 4)
-                                             : asWritten + ".exe";
+  std::string other =
+      endsWithExe(asWritten) ? asWritten.substr(0, asWritten.size() - 4) : asWritten + ".exe";
   // An executable wins over a plain file of the other name (a Windows .exe
   // copied beside the real program, say).
   std::string firstFile;

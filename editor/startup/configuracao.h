@@ -34,7 +34,7 @@ void avisaFalhaGravacao(Porta& porta, const std::string& caminho);
 
 // ---- cor.par: background, role colours, a kept real, label mode ----
 
-// White background, architecture grey, pillars red, beams blue, walls brown,
+// White background, architecture grey, pillars red, beams navy, walls brown,
 // labels by number.
 CoresPapeis coresPadrao();
 // Colour indexes must lie in 0..15, fundoBranco in 0..1, the label mode in

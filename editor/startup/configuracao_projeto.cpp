@@ -49,8 +49,9 @@ template <class Valores>
 static Valores leDaObra(Porta& porta, std::string_view codigo, const std::string& nome,
                         ErroLeitura (*interpreta)(std::string_view, Valores&)) {
   Valores v;
-  leArquivoConfiguracao(porta, platform::projectPath(codigo, nome),
-                        [&](std::string_view b) { return interpreta(b, v); }, true);
+  leArquivoConfiguracao(
+      porta, platform::projectPath(codigo, nome),
+      [&](std::string_view b) { return interpreta(b, v); }, true);
   return v;
 }
 

@@ -8,14 +8,14 @@
 CoresPapeis coresPadrao() {
   CoresPapeis c;
   c.fundoBranco = 1;
-  c.corLinhaAux = 12;       // blue
-  c.corDxf = 7;             // grey: the architecture stays behind the structure
-  c.corPilar = 9;           // red
-  c.corViga = 4;            // navy
-  c.corVigaSemParede = 2;   // green
-  c.corPortaJanela = 13;    // magenta
-  c.corParede = 1;          // brown
-  c.corParedeMenor = 3;     // olive
+  c.corLinhaAux = 12;      // blue
+  c.corDxf = 7;            // grey: the architecture stays behind the structure
+  c.corPilar = 9;          // red
+  c.corViga = 4;           // navy
+  c.corVigaSemParede = 2;  // green
+  c.corPortaJanela = 13;   // magenta
+  c.corParede = 1;         // brown
+  c.corParedeMenor = 3;    // olive
   c.valorGuardado = 0;
   c.modoRotulo = 1;
   return c;
@@ -34,8 +34,8 @@ ErroLeitura interpretaCores(std::string_view bytes, CoresPapeis& c) {
 
 std::string bytesCores(const CoresPapeis& c) {
   platform::TextWriter w;
-  for (int v : {c.fundoBranco, c.corLinhaAux, c.corDxf, c.corPilar, c.corViga,
-                c.corVigaSemParede, c.corPortaJanela, c.corParede, c.corParedeMenor})
+  for (int v : {c.fundoBranco, c.corLinhaAux, c.corDxf, c.corPilar, c.corViga, c.corVigaSemParede,
+                c.corPortaJanela, c.corParede, c.corParedeMenor})
     w.integer(v);
   w.fixed(c.valorGuardado, 0, 6);  // "%lf\n"
   w.integer(c.modoRotulo);
@@ -44,8 +44,9 @@ std::string bytesCores(const CoresPapeis& c) {
 
 CoresPapeis leCores(Porta& porta) {
   CoresPapeis c = coresPadrao();
-  leArquivoConfiguracao(porta, platform::mapPath(kArquivoCores),
-                        [&](std::string_view b) { return interpretaCores(b, c); }, true);
+  leArquivoConfiguracao(
+      porta, platform::mapPath(kArquivoCores),
+      [&](std::string_view b) { return interpretaCores(b, c); }, true);
   return c;
 }
 
@@ -82,8 +83,9 @@ std::string bytesTela(const ConfiguracaoTela& t) {
 
 ConfiguracaoTela leTela(Porta& porta) {
   ConfiguracaoTela t;
-  leArquivoConfiguracao(porta, platform::mapPath(kArquivoTela),
-                        [&](std::string_view b) { return interpretaTela(b, t); }, true);
+  leArquivoConfiguracao(
+      porta, platform::mapPath(kArquivoTela),
+      [&](std::string_view b) { return interpretaTela(b, t); }, true);
   return t;
 }
 

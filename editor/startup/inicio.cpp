@@ -40,8 +40,8 @@ void leObraAtiva(Porta& porta, ObraAtiva& obra) {
   } else if (ErroLeitura e = interpretaObraAtivaPar(bytes, codigo); !e.ok()) {
     problema = "Arquivo " + caminho + ", linha " + std::to_string(e.linha) + ": " + e.texto;
   } else if (std::string motivo = platform::checkProjectCode(codigo); !motivo.empty()) {
-    problema = "Código da obra \"" + cp1252ToUtf8(codigo) + "\" recusado em " + caminho + ": " +
-               motivo;
+    problema =
+        "Código da obra \"" + cp1252ToUtf8(codigo) + "\" recusado em " + caminho + ": " + motivo;
   } else if (!platform::fileExists(caminhoArquivoObra(codigo))) {
     problema = "Arquivo da obra não encontrado: " + caminhoArquivoObra(codigo);
   }
@@ -62,7 +62,8 @@ void ativaPrimeiroPiso(const ObraAtiva& obra, EstadoInicio& estado) {
   }
   estado.legenda = legendaJanela(obra);
   const char* nome = obra.pisos[1].nomePiso;
-  estado.campos.nomePiso = cp1252ToUtf8(std::string_view(nome, strnlen(nome, sizeof obra.pisos[1].nomePiso)));
+  estado.campos.nomePiso =
+      cp1252ToUtf8(std::string_view(nome, strnlen(nome, sizeof obra.pisos[1].nomePiso)));
 }
 
 static std::string nomeUtf8(ListaProjeto& lista, int registro) {

@@ -24,8 +24,7 @@ struct CamposInicio {
   std::string alturaViga = "25";
   std::string larguraViga = "12";
   // Names of the default records of the project lists.
-  std::string revestimentoLaje, aplicacaoViga, aplicacaoLaje, usoLaje, paredeViga,
-      paredeLajeMista;
+  std::string revestimentoLaje, aplicacaoViga, aplicacaoLaje, usoLaje, paredeViga, paredeLajeMista;
 };
 
 struct EstadoInicio {

@@ -42,16 +42,20 @@ void LeitorConfig::recusa(std::string texto) {
 void LeitorConfig::inteiroEntre(int& campo, int minimo, int maximo) {
   int x = 0;
   if (!inteiro(x)) return;
-  if (x >= minimo && x <= maximo) campo = x;
-  else recusa("valor " + std::to_string(x) + " fora da faixa de " + std::to_string(minimo) +
-              " a " + std::to_string(maximo));
+  if (x >= minimo && x <= maximo)
+    campo = x;
+  else
+    recusa("valor " + std::to_string(x) + " fora da faixa de " + std::to_string(minimo) + " a " +
+           std::to_string(maximo));
 }
 
 void LeitorConfig::inteiroAcima(int& campo, int limite) {
   int x = 0;
   if (!inteiro(x)) return;
-  if (x > limite) campo = x;
-  else recusa("valor " + std::to_string(x) + " deve ser maior que " + std::to_string(limite));
+  if (x > limite)
+    campo = x;
+  else
+    recusa("valor " + std::to_string(x) + " deve ser maior que " + std::to_string(limite));
 }
 
 void LeitorConfig::realAcima(double& campo, double limite) {

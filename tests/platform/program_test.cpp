@@ -18,10 +18,12 @@ TEST(SplitCommandLine, RunsOfBlanksAreOneSeparator) {
     V palavras;
   };
   const Caso casos[] = {
-      {"c:\\vortana.v10\\VortanaV10a.exe 124 cad", {"c:\\vortana.v10\\VortanaV10a.exe", "124", "cad"}},
+      {"c:\\vortana.v10\\VortanaV10a.exe 124 cad",
+       {"c:\\vortana.v10\\VortanaV10a.exe", "124", "cad"}},
       {"c:\\vortana.v10\\vortajuda.exe  c:\\vortana.v10\\ajuda\\estrutura\\lancamento.htm",
        {"c:\\vortana.v10\\vortajuda.exe", "c:\\vortana.v10\\ajuda\\estrutura\\lancamento.htm"}},
-      {"c:\\vortana.v10\\VortanaV10Configura.exe 10  cad", {"c:\\vortana.v10\\VortanaV10Configura.exe", "10", "cad"}},
+      {"c:\\vortana.v10\\VortanaV10Configura.exe 10  cad",
+       {"c:\\vortana.v10\\VortanaV10Configura.exe", "10", "cad"}},
       {"  a\t b  ", {"a", "b"}},
       {"", {}},
       {"   ", {}},
@@ -30,7 +32,8 @@ TEST(SplitCommandLine, RunsOfBlanksAreOneSeparator) {
 }
 
 // A script standing in for a program: writes its arguments to a file beside it.
-static void escreveScript(const RaizTemporaria& raiz, const std::string& nome, const std::string& saida) {
+static void escreveScript(const RaizTemporaria& raiz, const std::string& nome,
+                          const std::string& saida) {
   raiz.escreve(nome, "#!/bin/sh\nd=$(dirname \"$0\")\necho \"$@\" > \"$d/" + saida +
                          ".tmp\"\nmv \"$d/" + saida + ".tmp\" \"$d/" + saida + "\"\n");
   chmod((raiz.caminho() + "/" + nome).c_str(), 0755);
@@ -53,7 +56,8 @@ TEST(StartProgram, FindsTheProgramWithoutExeInAnyCaseAndMapsItsPathArguments) {
   EXPECT_EQ(esperaArquivo(raiz, "menu.txt"), "124 cad\n");
 
   escreveScript(raiz, "vortajuda", "ajuda.txt");
-  r = startProgram("c:\\vortana.v10\\vortajuda.exe  c:\\vortana.v10\\ajuda\\estrutura\\lancamento.htm");
+  r = startProgram(
+      "c:\\vortana.v10\\vortajuda.exe  c:\\vortana.v10\\ajuda\\estrutura\\lancamento.htm");
   ASSERT_TRUE(r.started) << r.error << r.missing;
   EXPECT_EQ(esperaArquivo(raiz, "ajuda.txt"), raiz.caminho() + "/ajuda/estrutura/lancamento.htm\n");
 }

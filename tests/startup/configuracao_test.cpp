@@ -11,7 +11,8 @@ namespace {
 
 // A project file: three text lines, a short line, nPisos, then 24 floor blocks.
 std::string arquivoObra(int nPisos, const std::string& nome1 = "Terreo", int blocos = kMaxPisos) {
-  std::string s = "Edificio Sol\r\nJoao da Silva\r\nRua A\r\nv10\r\n" + std::to_string(nPisos) + "\r\n";
+  std::string s =
+      "Edificio Sol\r\nJoao da Silva\r\nRua A\r\nv10\r\n" + std::to_string(nPisos) + "\r\n";
   for (int k = 1; k <= blocos; ++k) {
     std::string nome = k == 1 ? nome1 : "Piso" + std::to_string(k);
     s += nome + "\r\n" + std::to_string(2 + k / 10.0) + "\r\n" + std::to_string(k) + "\r\n" +
@@ -96,7 +97,8 @@ TEST(ResotelaPar, WritesItsFiveLinesAndReadsThemBack) {
   ConfiguracaoTela lido;
   ASSERT_TRUE(interpretaTela(bytes, lido).ok());
   EXPECT_EQ(bytesTela(lido), bytes);
-  EXPECT_EQ(bytesTela(ConfiguracaoTela{}), "900\r\n1440\r\n   1.60000\r\n  16.00000\r\n   8.00000\r\n");
+  EXPECT_EQ(bytesTela(ConfiguracaoTela{}),
+            "900\r\n1440\r\n   1.60000\r\n  16.00000\r\n   8.00000\r\n");
 }
 
 TEST(ResotelaPar, RefusesValuesThatBreakTheView) {
@@ -208,9 +210,9 @@ TEST(AlturaParede, CutsTheCentimetresOfTheTypedHeight) {
     float peDireito;
     int cm;
   };
-  const Caso casos[] = {{2.60f, 260}, {2.999f, 299}, {2.8f, 280}, {3.0f, 300}, {0.1f, 10},
-                        {1.005f, 100}, {2.995f, 299}, {12.345f, 1234}, {0, 0}, {-2.6f, -260},
-                        {NAN, 0}, {INFINITY, 0}, {1e30f, 0}};
+  const Caso casos[] = {{2.60f, 260},  {2.999f, 299}, {2.8f, 280},     {3.0f, 300}, {0.1f, 10},
+                        {1.005f, 100}, {2.995f, 299}, {12.345f, 1234}, {0, 0},      {-2.6f, -260},
+                        {NAN, 0},      {INFINITY, 0}, {1e30f, 0}};
   for (const auto& c : casos) EXPECT_EQ(alturaParedeCm(c.peDireito), c.cm) << c.peDireito;
   // Every height with up to three decimals up to 40 m.
   for (int mm = 0; mm <= 40000; ++mm) {
@@ -236,10 +238,10 @@ TEST(CodigoDoArquivo, TakesTheNameWithoutFolderAndLastExtension) {
     const char* caminho;
     const char* codigo;
   };
-  const Caso casos[] = {{"D:\\x\\ABC.EDI", "ABC"},          {"/home/ana/obras/X1/X1.edi", "X1"},
-                        {"ABC.edi", "ABC"},                 {"ABC", "ABC"},
-                        {"D:\\x.y\\ABC", "ABC"},            {"D:\\x/a.b.EDI", "a.b"},
-                        {"D:\\x\\.EDI", ""},                {"D:\\x\\", ""}};
+  const Caso casos[] = {{"D:\\x\\ABC.EDI", "ABC"}, {"/home/ana/obras/X1/X1.edi", "X1"},
+                        {"ABC.edi", "ABC"},        {"ABC", "ABC"},
+                        {"D:\\x.y\\ABC", "ABC"},   {"D:\\x/a.b.EDI", "a.b"},
+                        {"D:\\x\\.EDI", ""},       {"D:\\x\\", ""}};
   for (const auto& c : casos) EXPECT_EQ(codigoDoArquivo(c.caminho), c.codigo) << c.caminho;
 }
 
@@ -263,7 +265,8 @@ TEST(ArquivosProjeto, PadroesAlturasPilaresEVigas) {
 
   auto valores = [](int n, int i1, double v1, int i2, double v2) {
     std::string s;
-    for (int i = 1; i <= n; ++i) s += (i == i1 ? std::to_string(v1) : i == i2 ? std::to_string(v2) : "7") + "\n";
+    for (int i = 1; i <= n; ++i)
+      s += (i == i1 ? std::to_string(v1) : i == i2 ? std::to_string(v2) : "7") + "\n";
     return s;
   };
   PadroesPilar pilar;

@@ -36,8 +36,10 @@ struct Instalacao {
   EstadoInicio estado;
 
   Instalacao() {
-    raiz.escreve("tabelas/cor.par", "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n0.500000\r\n2\r\n");
-    raiz.escreve("tabelas/resotela.par", "1000\r\n1800\r\n   1.70000\r\n  15.00000\r\n   7.00000\r\n");
+    raiz.escreve("tabelas/cor.par",
+                 "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n0.500000\r\n2\r\n");
+    raiz.escreve("tabelas/resotela.par",
+                 "1000\r\n1800\r\n   1.70000\r\n  15.00000\r\n   7.00000\r\n");
     raiz.escreve("tabelas/ObraAtiva.par", "ED1\r\n1\r\n1\r\n");
     criaObra("ED1", "Terreo", "2.60");
     criaObra("CUR01", "(null)", "2.999");
@@ -49,7 +51,8 @@ struct Instalacao {
     for (char& c : pasta) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     std::string edi = "Obra " + codigo + "\r\nMaria\r\n\r\nx\r\n3\r\n";
     for (int k = 1; k <= kMaxPisos; ++k)
-      edi += (k == 1 ? piso1 : "P" + std::to_string(k)) + "\r\n" + (k == 1 ? pe : "3.000") + "\r\n2\r\n0\r\n";
+      edi += (k == 1 ? piso1 : "P" + std::to_string(k)) + "\r\n" + (k == 1 ? pe : "3.000") +
+             "\r\n2\r\n0\r\n";
     raiz.escreve(pasta + codigo + ".EDI", edi);
     raiz.escreve(pasta + "PadUsoReboReves.par", "1 2 1 1 2 1\r\n");
     raiz.escreve(pasta + "vort_aplica.dbN", lista({"", "Interna", "Externa"}, 104));
@@ -60,7 +63,9 @@ struct Instalacao {
     raiz.escreve(pasta + codigo + ".ppi", parametros(24, 21, 0, 23, 25));
     raiz.escreve(pasta + codigo + ".pvi", parametros(31, 20, 40, 28, 15));
   }
-  void remove(const std::string& relativo) { std::remove((raiz.caminho() + "/" + relativo).c_str()); }
+  void remove(const std::string& relativo) {
+    std::remove((raiz.caminho() + "/" + relativo).c_str());
+  }
   std::string codigo() const { return obra.codigoObra; }
 };
 
@@ -114,7 +119,8 @@ TEST(Inicio, FallsBackToCur01WithAMessage) {
       {"ABCDEFGHIJKL\r\n1\r\n1\r\n",
        "Código da obra \"ABCDEFGHIJKL\" recusado em @/tabelas/ObraAtiva.par: o código da obra tem "
        "12 caracteres; o máximo é 11"},
-      {"..\r\n1\r\n1\r\n", "recusado em @/tabelas/ObraAtiva.par: o código da obra não pode conter \"..\""},
+      {"..\r\n1\r\n1\r\n",
+       "recusado em @/tabelas/ObraAtiva.par: o código da obra não pode conter \"..\""},
       {"../tabelas\r\n", "não pode conter \\ nem /"},
       {"\r\n1\r\n1\r\n", "o código da obra está vazio"},
       {"", "Arquivo @/tabelas/ObraAtiva.par, linha 1: esperado um texto, fim do arquivo"},
@@ -122,11 +128,14 @@ TEST(Inicio, FallsBackToCur01WithAMessage) {
   };
   for (const auto& c : casos) {
     Instalacao i;
-    if (c.obraAtiva) i.raiz.escreve("tabelas/ObraAtiva.par", c.obraAtiva);
-    else i.remove("tabelas/ObraAtiva.par");
+    if (c.obraAtiva)
+      i.raiz.escreve("tabelas/ObraAtiva.par", c.obraAtiva);
+    else
+      i.remove("tabelas/ObraAtiva.par");
     iniciaEditor(i.porta, i.obra, i.estado);
     std::string esperado = c.mensagem;
-    if (auto p = esperado.find('@'); p != std::string::npos) esperado.replace(p, 1, i.raiz.caminho());
+    if (auto p = esperado.find('@'); p != std::string::npos)
+      esperado.replace(p, 1, i.raiz.caminho());
     ASSERT_EQ(i.porta.registro.size(), 1u) << c.mensagem;
     EXPECT_NE(i.porta.registro[0].find(esperado), std::string::npos) << i.porta.registro[0];
     EXPECT_NE(i.porta.registro[0].find(". Ativada a obra CUR01.\""), std::string::npos);
@@ -154,11 +163,15 @@ TEST(Inicio, MissingOrShortFilesAreNamedAndTheirFieldsKeepTheDefaults) {
   const std::string t = "message \" Crítica  de dados \" \"";
   const std::vector<std::string> esperado = {
       t + "Arquivo não encontrado: " + r + "/tabelas/cor.par. Usados os valores padrão.\"",
-      t + "Arquivo " + r + "/tabelas/resotela.par, linha 2: esperado um número inteiro, fim do "
+      t + "Arquivo " + r +
+          "/tabelas/resotela.par, linha 2: esperado um número inteiro, fim do "
           "arquivo. Usados os valores padrão no que não pôde ser lido.\"",
-      t + "Arquivo não encontrado: " + r + "/obras/ed1/PadUsoReboReves.par. Usados os valores padrão.\"",
-      t + "Arquivo não encontrado: " + r + "/obras/ed1/PortaJanela.par. Usados os valores padrão.\"",
-      t + "Arquivo " + r + "/obras/ed1/ED1.ppi, linha 3: esperado um número, fim do arquivo. "
+      t + "Arquivo não encontrado: " + r +
+          "/obras/ed1/PadUsoReboReves.par. Usados os valores padrão.\"",
+      t + "Arquivo não encontrado: " + r +
+          "/obras/ed1/PortaJanela.par. Usados os valores padrão.\"",
+      t + "Arquivo " + r +
+          "/obras/ed1/ED1.ppi, linha 3: esperado um número, fim do arquivo. "
           "Usados os valores padrão no que não pôde ser lido.\"",
       t + "Arquivo não encontrado: " + r + "/obras/ed1/ED1.PVI. Usados os valores padrão.\"",
   };

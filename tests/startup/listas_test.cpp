@@ -1,7 +1,6 @@
-#include "editor/startup/listas_projeto.h"
-
 #include <gtest/gtest.h>
 
+#include "editor/startup/listas_projeto.h"
 #include "support/test_support.h"
 
 namespace {
@@ -24,8 +23,13 @@ TEST(ListaProjeto, HighestRecordNumberFromTheLength) {
     long long comprimento;
     int tamanho, maior;
   };
-  const Caso casos[] = {{0, 104, 0},       {100, 104, 0},   {104, 104, 0},  {3 * 104, 104, 2},
-                        {3 * 104 + 50, 104, 2}, {3 * 116, 116, 2}, {3 * 104, 116, 1},
+  const Caso casos[] = {{0, 104, 0},
+                        {100, 104, 0},
+                        {104, 104, 0},
+                        {3 * 104, 104, 2},
+                        {3 * 104 + 50, 104, 2},
+                        {3 * 116, 116, 2},
+                        {3 * 104, 116, 1},
                         {1LL << 40, 104, 2147483647}};
   for (const auto& c : casos)
     EXPECT_EQ(maiorRegistro(c.comprimento, c.tamanho), c.maior) << c.comprimento;
@@ -47,8 +51,9 @@ TEST(ListaProjeto, ReadsRecordNamesFromTheOpenFile) {
   abreListas(porta, "CUR01", listas);
   // Two of the four are missing: each named once.
   ASSERT_EQ(porta.registro.size(), 2u);
-  EXPECT_EQ(porta.registro[0], "message \" Crítica  de dados \" \"Arquivo não encontrado: " +
-                                   raiz.caminho() + "/obras/cur01/vort_reveste.dbN. A lista fica vazia.\"");
+  EXPECT_EQ(porta.registro[0],
+            "message \" Crítica  de dados \" \"Arquivo não encontrado: " + raiz.caminho() +
+                "/obras/cur01/vort_reveste.dbN. A lista fica vazia.\"");
   EXPECT_NE(porta.registro[1].find("vort_usolaje.dbN"), std::string::npos);
 
   EXPECT_EQ(listas.parede.maiorRegistro, 2);
