@@ -11,6 +11,8 @@
 
 #include "platform/files.h"
 #include "platform/text_file.h"
+#include "editor/startup/inicio.h"
+#include <memory>
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -252,3 +254,27 @@ TEST(InstalacaoExemplo, PlantaNoFormatoDoLeitor) {
 }
 
 }  // namespace
+
+// The editor's start-up reads the sample installation as it is: no message,
+// every field from the project's own files.
+TEST(InstalacaoExemplo, InicioDoEditorLeTudoSemAvisos) {
+  RaizTemporaria r;
+  ASSERT_EQ(roda(aspas(r.caminho()) + " --force").status, 0);
+  PortaGravadora porta;
+  auto obra = std::make_unique<ObraAtiva>();
+  EstadoInicio estado;
+  iniciaEditor(porta, *obra, estado);
+  EXPECT_TRUE(porta.linhas("message").empty()) << porta.linhas("message")[0];
+  EXPECT_STREQ(obra->codigoObra, "DEMO");
+  EXPECT_EQ(obra->nPisos, 5);
+  EXPECT_STREQ(obra->pisos[5].nomePiso, "FUNDACAO");
+  EXPECT_EQ(estado.alturaParede, 288);
+  EXPECT_EQ(estado.campos.larguraPilar, "20");
+  EXPECT_EQ(estado.campos.alturaPilar, "40");
+  EXPECT_EQ(estado.campos.alturaViga, "50");
+  EXPECT_EQ(estado.campos.larguraViga, "14");
+  EXPECT_EQ(estado.campos.alturaJanelas, "1,20");
+  EXPECT_FALSE(estado.campos.usoLaje.empty());
+  EXPECT_FALSE(estado.campos.paredeViga.empty());
+  fechaListas(estado.listas);
+}
