@@ -36,6 +36,13 @@ static bool writeWhole(const std::string& path, std::string_view bytes) {
 FileGroupWriter::~FileGroupWriter() { abandon(); }
 
 bool FileGroupWriter::add(const std::string& path, std::string_view bytes) {
+  // A final name taken by a folder could not be renamed over at commit,
+  // after other files of the group were already replaced: refuse it now.
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    failed_ = path;
+    return false;
+  }
   std::string temp = path + ".tmp";
   if (!writeWhole(temp, bytes)) {
     failed_ = path;
