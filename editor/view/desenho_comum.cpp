@@ -46,11 +46,6 @@ bool dentro(const Retangulo& r, double x, double y) {
   return x >= r.xMin && x <= r.xMax && y >= r.yMin && y <= r.yMax;
 }
 
-bool caixaFora(const Retangulo& r, double x1, double y1, double x2, double y2) {
-  return std::max(x1, x2) < r.xMin || std::min(x1, x2) > r.xMax || std::max(y1, y2) < r.yMin ||
-         std::min(y1, y2) > r.yMax;
-}
-
 bool caixaTelaFora(const Desenho& d, double x1, double y1, double x2, double y2) {
   return std::max(x1, x2) < -kMargemPixels || std::min(x1, x2) > d.v.larguraTela + kMargemPixels ||
          std::max(y1, y2) < -kMargemPixels || std::min(y1, y2) > d.v.alturaTela + kMargemPixels;
@@ -75,7 +70,7 @@ Desenho::Desenho(Canvas& tela, const Vista& vista, const CoresPapeis& cores,
 Cor paleta(int indice) { return corPaleta(indice); }
 
 void linhaMundo(Desenho& d, double x1, double y1, double x2, double y2) {
-  if (caixaFora(d.visivel, x1, y1, x2, y2)) return;
+  if (foraDaJanela(d, x1, y1, x2, y2)) return;
   double a1 = x1, b1 = y1, a2 = x2, b2 = y2;
   if (!recorta(d.visivel, a1, b1, a2, b2)) return;
   // Far ends are cut three windows wide, so their pixels stay small numbers.
@@ -85,14 +80,14 @@ void linhaMundo(Desenho& d, double x1, double y1, double x2, double y2) {
 }
 
 void elipseMundo(Desenho& d, double x1, double y1, double x2, double y2) {
-  if (caixaFora(d.visivel, x1, y1, x2, y2)) return;
+  if (foraDaJanela(d, x1, y1, x2, y2)) return;
   d.p.tela.elipse({double(MundoParaTelaX(d.v, x1)), double(MundoParaTelaY(d.v, y1)),
                    double(MundoParaTelaX(d.v, x2)), double(MundoParaTelaY(d.v, y2))});
 }
 
 bool circuloVisivel(const Desenho& d, double xc, double yc, double raio) {
+  if (foraDaJanela(d, xc - raio, yc - raio, xc + raio, yc + raio)) return false;
   const Retangulo& r = d.visivel;
-  if (caixaFora(r, xc - raio, yc - raio, xc + raio, yc + raio)) return false;
   // A window wholly inside the circle sees none of its outline.
   const double fx = std::max(std::abs(xc - r.xMin), std::abs(xc - r.xMax));
   const double fy = std::max(std::abs(yc - r.yMin), std::abs(yc - r.yMax));

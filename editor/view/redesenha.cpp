@@ -65,8 +65,9 @@ void desenhaTexto(Desenho& d, const Piso& piso, const Texto& t) {
 
 void desenhaLinhasAux(Desenho& d, const Piso& piso) {
   if (!d.estado.mostraLinhasAux) return;
-  for (int k = 1; k <= piso.linhasAux.n; ++k) {
+  for (int k = 1; k <= contagem(piso.linhasAux); ++k) {
     const LinhaAux& l = piso.linhasAux[k];
+    if (foraDaJanela(d, l.x1, l.y1, l.x2, l.y2)) continue;
     const bool daViga = d.estado.entradaViga && k == d.estado.linhaAuxViga;
     d.p.traco(paleta(daViga ? d.cores.corLinhaAux : kPaletaLima));
     linhaMundo(d, l.x1, l.y1, l.x2, l.y2);
@@ -77,16 +78,17 @@ void desenhaPontos(Desenho& d, const Piso& piso) {
   if (!d.estado.mostraPontos) return;
   if (d.estado.entradaViga && d.estado.fontePonto == kFontePilar) {
     d.p.traco(paleta(d.cores.corPilar));
-    for (int i = 1; i <= piso.pilares.n; ++i) {
+    for (int i = 1; i <= contagem(piso.pilares); ++i) {
       const Pilar& pilar = piso.pilares[i];
       if (!pilar.presente()) continue;
       for (int k = 1; k <= 8; ++k) marcaMundo(d, pilar.xContorno[k], pilar.yContorno[k], 1);
     }
   }
-  for (int k = 1; k <= piso.pontos.n; ++k) {
+  for (int k = 1; k <= contagem(piso.pontos); ++k) {
     const Ponto& pt = piso.pontos[k];
     // A point repeating the one before it is not marked again.
     if (k > 1 && pt.x == piso.pontos[k - 1].x && pt.y == piso.pontos[k - 1].y) continue;
+    if (foraDaJanela(d, pt.x, pt.y, pt.x, pt.y)) continue;
     d.p.traco(corPonto(d, piso, pt));
     marcaMundo(d, pt.x, pt.y, 1);
   }
@@ -96,20 +98,21 @@ void desenhaArquitetura(Desenho& d, Piso& piso) {
   d.p.espessura(1);
   d.p.estilo(EstiloTraco::solido);
   if (d.estado.mostraLinhas)
-    for (int k = 1; k <= piso.linhas.n; ++k) {
+    for (int k = 1; k <= contagem(piso.linhas); ++k) {
       const Linha& l = piso.linhas[k];
+      if (foraDaJanela(d, l.x1, l.y1, l.x2, l.y2)) continue;
       d.p.traco(corEntidade(d, piso, l.layer));
       linhaMundo(d, l.x1, l.y1, l.x2, l.y2);
     }
   if (d.estado.mostraCirculos)
-    for (int k = 1; k <= piso.circulos.n; ++k) {
+    for (int k = 1; k <= contagem(piso.circulos); ++k) {
       const Circulo& c = piso.circulos[k];
       if (!circuloVisivel(d, c.xc, c.yc, c.raio)) continue;
       d.p.traco(corEntidade(d, piso, c.layer));
       elipseMundo(d, c.xc - c.raio, c.yc - c.raio, c.xc + c.raio, c.yc + c.raio);
     }
   if (d.estado.mostraArcos)
-    for (int k = 1; k <= piso.arcos.n; ++k) {
+    for (int k = 1; k <= contagem(piso.arcos); ++k) {
       Arco& a = piso.arcos[k];
       if (a.anguloFinal < a.anguloInicial) a.anguloFinal += 360;
       if (!circuloVisivel(d, a.xc, a.yc, a.raio)) continue;
@@ -118,20 +121,22 @@ void desenhaArquitetura(Desenho& d, Piso& piso) {
                     a.raio / d.v.escalaY, -a.anguloFinal, a.anguloFinal - a.anguloInicial);
     }
   if (d.estado.mostraPolilinhas)
-    for (int k = 1; k <= piso.polilinhas.n; ++k) {
+    for (int k = 1; k <= contagem(piso.polilinhas); ++k) {
       const Polilinha& pl = piso.polilinhas[k];
       const int n = pl.nVertices, v0 = pl.primeiroVertice;
       // Vertices outside the vertex table (a damaged file) are not followed.
       if (n < 1 || v0 < 1 || v0 > kLadosPoli - n + 1) continue;
-      d.p.traco(corEntidade(d, piso, pl.layer));
+      const Cor cor = corEntidade(d, piso, pl.layer);
       for (int j = 0; j < n; ++j) {
         const LadoPoli& a = piso.ladosPoli[v0 + j];
         const LadoPoli& b = piso.ladosPoli[v0 + (j + 1) % n];
+        if (foraDaJanela(d, a.x, a.y, b.x, b.y)) continue;
+        d.p.traco(cor);
         linhaMundo(d, a.x, a.y, b.x, b.y);
       }
     }
   if (d.estado.mostraTextos)
-    for (int k = 1; k <= piso.textos.n; ++k) desenhaTexto(d, piso, piso.textos[k]);
+    for (int k = 1; k <= contagem(piso.textos); ++k) desenhaTexto(d, piso, piso.textos[k]);
 }
 
 }  // namespace desenho

@@ -64,7 +64,7 @@ void rotulosLaje(Desenho& d, int i, const Laje& laje) {
 }  // namespace
 
 void desenhaRotulosLajes(Desenho& d, const Piso& piso) {
-  for (int i = 1; i <= piso.lajes.n; ++i) {
+  for (int i = 1; i <= contagem(piso.lajes); ++i) {
     const Laje& laje = piso.lajes[i];
     if (laje.xRotulo == 0 && laje.yRotulo == 0) continue;
     d.p.preenche(paleta(d.cores.corViga));
@@ -78,7 +78,7 @@ void desenhaRotulosLajes(Desenho& d, const Piso& piso) {
 }
 
 void desenhaPilares(Desenho& d, const Piso& piso) {
-  for (int i = 1; i <= piso.pilares.n; ++i) {
+  for (int i = 1; i <= contagem(piso.pilares); ++i) {
     const Pilar& p = piso.pilares[i];
     // Shaped pillars (captured from a polyline) have corners but no width.
     const bool moldado = p.forma >= 2 && p.forma <= 4 && p.nCantos >= 3 && p.nCantos <= 12;
@@ -113,7 +113,7 @@ void desenhaPilares(Desenho& d, const Piso& piso) {
 }
 
 void desenhaPortasJanelas(Desenho& d, const Piso& piso) {
-  for (int i = 1; i <= piso.portasJanelas.n; ++i) {
+  for (int i = 1; i <= contagem(piso.portasJanelas); ++i) {
     const PortaJanela& pj = piso.portasJanelas[i];
     if (!pj.presente()) continue;
     const int cor = d.cores.corPortaJanela;

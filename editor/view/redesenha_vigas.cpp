@@ -171,7 +171,7 @@ void desenhaViga(Desenho& d, const Piso& piso, int i) {
 }  // namespace
 
 void desenhaVigas(Desenho& d, const Piso& piso) {
-  for (int i = 1; i <= piso.vigas.n; ++i)
+  for (int i = 1; i <= contagem(piso.vigas); ++i)
     if (piso.vigas[i].presente()) desenhaViga(d, piso, i);
 }
 
