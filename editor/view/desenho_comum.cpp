@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "editor/view/desenho_interno.h"
+#include "platform/text_file.h"
 
 namespace desenho {
 
@@ -112,7 +113,7 @@ void rotulo(Desenho& d, int ax, int ay, std::string_view texto) {
   d.p.tela.texto(c, texto, s, {});
 }
 
-void textoLargo(Desenho& d, double ax, double ay, double s, std::string_view texto, Giro giro) {
+void textoLargo(Desenho& d, double ax, double ay, double s, std::string_view cp1252, Giro giro) {
   const Caixa c{ax, ay - 5 - s, ax + 80 * s + 50, ay};
   if (giro.radianos == 0) {
     if (caixaTelaFora(d, c.x1, c.y1, c.x2, c.y2)) return;
@@ -121,7 +122,7 @@ void textoLargo(Desenho& d, double ax, double ay, double s, std::string_view tex
     const double r = (c.x2 - c.x1) + (c.y2 - c.y1) + std::abs(ax - giro.px) + std::abs(ay - giro.py);
     if (caixaTelaFora(d, giro.px - r, giro.py - r, giro.px + r, giro.py + r)) return;
   }
-  d.p.tela.texto(c, texto, s, giro);
+  d.p.tela.texto(c, platform::cp1252ToUtf8(cp1252), s, giro);
 }
 
 void acrescentaInteiro(std::string& s, int v) {

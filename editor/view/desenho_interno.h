@@ -98,8 +98,9 @@ void linhaTela(Desenho& d, double x1, double y1, double x2, double y2);
 
 // A label at pixel (ax, ay): the box (ax, ay - 5 - s)-(ax + 8s + 10, ay).
 void rotulo(Desenho& d, int ax, int ay, std::string_view texto);
-// Texts of the architecture: the wider box, to ax + 80s + 50, and a turn.
-void textoLargo(Desenho& d, double ax, double ay, double s, std::string_view texto, Giro giro);
+// Texts of the architecture (code page 1252): the wider box, to ax + 80s + 50,
+// and a turn.
+void textoLargo(Desenho& d, double ax, double ay, double s, std::string_view cp1252, Giro giro);
 
 // Label name by label mode: number, nickname or both ("L1-7", "P1/7").
 void nomeRotulo(std::string& s, char prefixo, const char* separador, int numero, int apelido,

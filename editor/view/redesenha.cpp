@@ -1,7 +1,6 @@
 #include "editor/view/redesenha.h"
 
 #include "editor/view/desenho_interno.h"
-#include "platform/text_file.h"
 
 namespace desenho {
 
@@ -56,9 +55,9 @@ void desenhaTexto(Desenho& d, const Piso& piso, const Texto& t) {
     }
     giro = {-t.angulo * kPi / 180, ax, ay};
   }
-  char bruto[sizeof t.texto + 1] = {};
-  for (std::size_t i = 0; i < sizeof t.texto && t.texto[i]; ++i) bruto[i] = t.texto[i];
-  textoLargo(d, ax, ay, s, platform::cp1252ToUtf8(bruto), giro);
+  std::size_t n = 0;  // the text ends at its NUL or at the end of its field
+  while (n < sizeof t.texto && t.texto[n]) ++n;
+  textoLargo(d, ax, ay, s, std::string_view(t.texto, n), giro);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <sstream>
 
@@ -281,6 +282,20 @@ TEST(Redesenha, ZoomProfundoMantemOsPixelsPequenos) {
   EXPECT_EQ(y1, 200);
   EXPECT_NEAR(x2, 1600, 1);  // cut three windows wide
   EXPECT_EQ(y2, 200);
+}
+
+TEST(Redesenha, ContagensEDadosDanificadosNaoPassamDasTabelas) {
+  CenaTeste c;
+  Piso& p = *c.piso;
+  Texto* t = p.textos.adiciona();
+  *t = {1, 1, 1, 0, "", 0};
+  std::memset(t->texto, 'A', sizeof t->texto);  // no NUL in the field
+  p.textos.n = p.textos.capacidade + 50;        // a count past the storage
+  p.linhas.n = -3;
+  c.estado.mostraTextos = true;
+  c.desenha();
+  EXPECT_EQ(c.tela.dump("texto").substr(0, 30), "texto 16,369 866,384 s10 \"AAAA");
+  EXPECT_NE(c.tela.dump("texto").find(std::string(80, 'A') + "\""), std::string::npos);
 }
 
 }  // namespace
