@@ -2,7 +2,7 @@
 // The view commands driven by presses and pointer moves on the drawing
 // surface: move, zoom at a point and zoom window. While one is on, presses
 // reach no entity command; suspending and resuming the entity command is
-// the caller's part (it knows the command flags).
+// left to the caller, which knows the command flags.
 #include <string_view>
 
 #include "editor/view/vista.h"

@@ -124,6 +124,7 @@ void zoomRoda(Vista& vista, double divisorZoom, int entalhes, double px, double 
   const double wx = TelaParaMundoX(vista, px), wy = TelaParaMundoY(vista, py);
   // One notch scales the window as one "+" or "-" does.
   const double passoZoom = entalhes > 0 ? 1 - 2 / divisorZoom : 1 + 2 / divisorZoom;
+  if (!(passoZoom > 0)) return;  // a divisor of 2 or less would close or mirror the window
   const double f = std::pow(passoZoom, entalhes > 0 ? entalhes : -entalhes);
   DefineJanela(vista, wx - (wx - vista.xMinJanela) * f, wy - (wy - vista.yMinJanela) * f,
                wx + (vista.xMaxJanela - wx) * f, wy + (vista.yMaxJanela - wy) * f);
