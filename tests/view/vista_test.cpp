@@ -238,6 +238,11 @@ TEST(Roda, ZoomEmTornoDoPonteiro) {
   EXPECT_NEAR(v.larguraJanela, 15 * 1.25 * 1.25, 1e-9);
   EXPECT_NEAR(TelaParaMundoX(v, 200), wx, 1e-9);
   EXPECT_NEAR(TelaParaMundoY(v, 100), wy, 1e-9);
+  for (double divisor : {2.0, 1.5, 0.0}) {  // a bad resotela.par
+    Vista w = vista1000x500();
+    zoomRoda(w, divisor, 2, 200, 100);
+    esperaJanela(w, 0, 0, 20, 10);
+  }
 }
 
 TEST(Arrasto, DesenhoSegueOPonteiro) {
