@@ -216,15 +216,15 @@ struct Piso {
 constexpr int kMaxPisos = 24;
 
 struct PisoObra {
-  char nomePiso[20];
-  float peDireito;  // m
-  int repeticoes;
-  int quartoValor;  // read from the project file and kept
+  char nomePiso[20] = {};
+  float peDireito = 0;  // m
+  int repeticoes = 0;
+  int quartoValor = 0;  // read from the project file and kept
 };
 
 struct ObraAtiva {
-  char codigoObra[12];
-  char proprietario[80];
+  char codigoObra[12] = {};
+  char proprietario[80] = {};
   int pisoAtivo = 1;
   int pisoDestino = 1;
   int nPisos = 0;
