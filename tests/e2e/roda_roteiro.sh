@@ -24,6 +24,8 @@ rm -rf "$saida"
 mkdir -p "$raiz"
 export VORTANA_ROOT=$raiz
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+export XDG_RUNTIME_DIR=$saida/xdg
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 if [ -f "$base.setup" ]; then
   bash "$base.setup" "$raiz" || { echo "falhou a preparação $base.setup"; exit 1; }
