@@ -1,7 +1,8 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs,
 # only those missing, quietly when all are there.
 vortana_packages=(cmake ninja-build g++ make googletest libgtest-dev libgmock-dev
-                  libbenchmark-dev clang libclang-rt-14-dev)
+                  libbenchmark-dev clang libclang-rt-14-dev
+                  qt6-base-dev qt6-svg-dev fonts-dejavu-core)
 
 vortana_install_missing() {
   local missing=()

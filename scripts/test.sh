@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test through CTest:
-#   1. the normal build (core tests, suite, benchmarks compiled but not timed);
+#   1. the normal build (core tests, suite, benchmarks compiled but not timed,
+#      the Qt windows with their tests and the scripted sessions, offscreen);
 #   2. the core tests again under AddressSanitizer + UndefinedBehaviorSanitizer;
 #   3. the libFuzzer targets (clang), each for a bounded time.
 set -euo pipefail
@@ -19,7 +20,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORTANA_SANITIZE=ON \
-  -DVORTANA_BENCH=OFF -DVORTANA_SUITE=OFF >/dev/null
+  -DVORTANA_BENCH=OFF -DVORTANA_SUITE=OFF -DVORTANA_UI=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L core
@@ -27,6 +28,6 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== fuzz targets (${fuzz_seconds} s each)"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DVORTANA_FUZZ=ON -DVORTANA_TESTS=OFF \
-  -DVORTANA_BENCH=OFF -DVORTANA_SUITE=OFF -DVORTANA_FUZZ_SECONDS="$fuzz_seconds" >/dev/null
+  -DVORTANA_BENCH=OFF -DVORTANA_SUITE=OFF -DVORTANA_UI=OFF -DVORTANA_FUZZ_SECONDS="$fuzz_seconds" >/dev/null
 cmake --build build-fuzz -j "$jobs"
 ctest --test-dir build-fuzz --output-on-failure -L fuzz
