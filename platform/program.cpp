@@ -73,21 +73,39 @@ std::string findProgram(std::string_view programPath) {
   return firstFile;
 }
 
-ProgramStart startProgram(std::string_view commandLine) {
-  ProgramStart r;
+Command resolveCommand(std::string_view commandLine) {
+  Command c;
   std::vector<std::string> words = splitCommandLine(commandLine);
-  if (words.empty()) {
+  if (words.empty()) return c;
+  c.executable = findProgram(words[0]);
+  if (c.executable.empty()) {
+    c.missing = words[0];
+    return c;
+  }
+  for (std::size_t i = 1; i < words.size(); ++i)
+    c.arguments.push_back(isInstallPath(words[i]) ? mapPath(words[i]) : words[i]);
+  return c;
+}
+
+ProgramStart startProgram(std::string_view commandLine) {
+  Command c = resolveCommand(commandLine);
+  ProgramStart r;
+  if (!c.missing.empty()) {
+    r.missing = c.missing;
+    return r;
+  }
+  if (c.executable.empty()) {
     r.error = "linha de comando vazia";
     return r;
   }
-  std::string exe = findProgram(words[0]);
-  if (exe.empty()) {
-    r.missing = words[0];
-    return r;
-  }
-  words[0] = exe;
-  for (std::size_t i = 1; i < words.size(); ++i)
-    if (isInstallPath(words[i])) words[i] = mapPath(words[i]);
+  return startExecutable(c.executable, c.arguments);
+}
+
+ProgramStart startExecutable(const std::string& executable, const std::vector<std::string>& arguments) {
+  ProgramStart r;
+  std::vector<std::string> words;
+  words.push_back(executable);
+  words.insert(words.end(), arguments.begin(), arguments.end());
   // Everything the child needs is built before fork: after it only
   // async-signal-safe calls are made.
   std::vector<char*> argv;

@@ -24,8 +24,22 @@ struct ProgramStart {
   std::string error;    // why it did not start otherwise (Portuguese), empty if started
 };
 
-// Starts the program of a command line without waiting for it. Words that
-// name paths under the installation root are mapped as the program path is.
+// A command line resolved for this machine: the installed executable and the
+// arguments, those that name paths under the installation root mapped as the
+// program path is. `missing` holds the program as written when it is not
+// installed; an empty line gives an empty executable.
+struct Command {
+  std::string executable;
+  std::vector<std::string> arguments;
+  std::string missing;
+};
+Command resolveCommand(std::string_view commandLine);
+
+// Starts an executable with its arguments, without a shell and without
+// waiting for it.
+ProgramStart startExecutable(const std::string& executable, const std::vector<std::string>& arguments);
+
+// resolveCommand, then startExecutable.
 ProgramStart startProgram(std::string_view commandLine);
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "editor/ui/ImagemBotao.h"
 #include "editor/ui/script/program_start.h"
 #include "editor/ui/script/script_driver.h"
+#include "platform/paths.h"
 #include "menu/Uinicio1.h"
 #include "support/test_support.h"
 
@@ -194,7 +195,9 @@ class MenuTest : public QObject {
     QCOMPARE(saida, QStringList{QStringLiteral(
                         "start \"c:\\vortana.v10\\vortajuda.exe  c:\\vortana.v10\\ajuda\\vortanav10-r001-2504.htm\"")});
     QCOMPARE(inicios.size(), std::size_t(1));
-    QCOMPARE(inicios[0].argumentos, std::vector<std::string>{"c:\\vortana.v10\\ajuda\\vortanav10-r001-2504.htm"});
+    // The page is handed over as a path of this machine.
+    QCOMPARE(inicios[0].argumentos,
+             std::vector<std::string>{platform::mapPath("c:\\vortana.v10\\ajuda\\vortanav10-r001-2504.htm")});
     QVERIFY(janela.findChild<ImagemBotao*>("ImagemSobre")->isHidden());
   }
 };

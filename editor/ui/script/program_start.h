@@ -14,7 +14,7 @@ namespace script {
 // (the words of the command line after the program). True when it started.
 using ProgramStarter = bool (*)(const std::string& executable, const std::vector<std::string>& arguments);
 
-// Replaces the starter (a detached QProcess until platform's start is linked).
+// Replaces the starter (tests record starts instead of running programs).
 void setProgramStarter(ProgramStarter starter);
 
 // The installed executable a command line names, or "" when there is none.
