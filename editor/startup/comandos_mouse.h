@@ -84,12 +84,12 @@ struct RespostaPressao {
 RespostaPressao pressaoSuperficie(EstadoComandos& estado, Navegacao& nav, Vista& vista,
                                   double passo, BotaoMouse botao, int px, int py);
 
-// A release at pixel (px, py), in this order: a busy editor ignores it (the
-// right button too); the right-button cases; the point in metres through the view; the beam's
-// auxiliary picks; a view command keeps it; then every command that is on,
-// in turn (the flags are read as each test is reached, so a handler may
-// switch modes). The auxiliary-line pick and the pillar inclusion end the
-// release when they complete normally.
+// A release at pixel (px, py), in this order: a busy editor ignores it
+// (the right button too); the right-button cases; the point in metres
+// through the view; the beam's auxiliary picks; a view command keeps it;
+// then every command that is on, in turn (the flags are read as each test
+// is reached, so a handler may switch modes). The auxiliary-line pick and
+// the pillar inclusion end the release when they complete normally.
 DestinoSoltura soltaSuperficie(EstadoComandos& estado, Navegacao& nav, const Vista& vista,
                                const TratadoresComandos& tratadores, const FatosSoltura& fatos,
                                BotaoMouse botao, double px, double py);
