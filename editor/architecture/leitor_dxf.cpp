@@ -130,6 +130,8 @@ ResultadoDxf leBytesDxf(std::string_view bytes, Piso& piso, Porta& porta, const 
     recusa(porta, " Arquivo DXF binário: não pode ser lido. Salve o desenho como DXF ASCII (texto).");
     return r;
   }
+  // Some writers start a UTF-8 file with a byte order mark.
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   DesenhoDxf d;
   leEstruturaDxf(bytes, d, progresso);
   if (!d.reconhecido) {

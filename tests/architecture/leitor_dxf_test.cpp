@@ -211,6 +211,11 @@ TEST(LeitorDxf, ArquivoCortadoGuardaAsEntidadesCompletasEAvisa) {
   EXPECT_EQ(piso->linhas.n, 1);
   EXPECT_EQ(porta.linhas("message").size(), 1u);
 
+  PortaGravadora comBom;
+  ResultadoDxf bom = leBytesDxf("\xEF\xBB\xBF" + dxfDeEntidades(linhaDxf("A", 0, 0, 1, 1)), *piso, comBom, {});
+  EXPECT_EQ(bom.estado, EstadoLeituraDxf::lido);
+  EXPECT_TRUE(comBom.registro.empty());
+
   PortaGravadora porta2;
   std::string numeroRuim = dxfDeEntidades(linhaDxf("A", 0, 0, 1, 1) + "  0\nLINE\n 10\nabc\n" +
                                           linhaDxf("A", 2, 2, 3, 3));
