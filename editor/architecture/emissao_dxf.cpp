@@ -156,7 +156,8 @@ EstouroDxf Emissor::texto(const EntidadeDxf& e, const Afim& m, std::string_view 
   std::string_view bruto =
       mtexto ? std::string_view(d_.textos).substr(e.inicioTexto, e.tamanhoTexto) : e.nome;
   textoDeEntidade(bruto, mtexto, d_.utf8, texto_);
-  std::size_t n = std::min<std::size_t>(texto_.size(), sizeof x->texto - 1);
+  cortaTexto(texto_, sizeof x->texto - 1);
+  std::size_t n = texto_.size();
   std::memcpy(x->texto, texto_.data(), n);
   x->texto[n] = '\0';
   return EstouroDxf::nenhum;

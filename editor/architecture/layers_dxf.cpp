@@ -59,7 +59,7 @@ int LayersDxf::busca(std::string_view nomeDxf) {
   auto it = porNomeDxf_.find(nomeDxf);
   if (it != porNomeDxf_.end()) return it->second;
   textoDxfParaCp1252(nomeDxf, utf8_, convertido_);
-  if (convertido_.size() > 59) convertido_.resize(59);
+  cortaTexto(convertido_, sizeof(Layer::nome) - 1);
   convertido_.resize(std::strlen(convertido_.c_str()));  // a NUL byte ends the name
 
   int indice = 0;

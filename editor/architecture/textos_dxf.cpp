@@ -179,6 +179,42 @@ void traduzCodigosPorcento(std::string& t) {
   t.swap(r);
 }
 
+void traduzCircunflexos(std::string& t) {
+  if (t.find('^') == std::string::npos) return;
+  std::string r;
+  r.reserve(t.size());
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '^' && i + 1 < t.size()) {
+      char c = t[i + 1];
+      if (c == ' ') {
+        r += '^';
+        ++i;
+        continue;
+      }
+      if (c >= '@' && c <= '_') {
+        if (r.empty() || r.back() != ' ') r += ' ';
+        ++i;
+        continue;
+      }
+    }
+    r += t[i];
+  }
+  t.swap(r);
+}
+
+void cortaTexto(std::string& t, std::size_t maximo) {
+  if (t.size() <= maximo) return;
+  std::size_t corte = maximo;
+  // An escape is 7 bytes: one that starts within the last 6 kept bytes would be cut.
+  for (std::size_t k = corte >= 6 ? corte - 6 : 0; k < corte; ++k) {
+    if (escapeUnicode(t, k) >= 0) {
+      corte = k;
+      break;
+    }
+  }
+  t.resize(corte);
+}
+
 void textoDeEntidade(std::string_view bruto, bool mtexto, bool utf8, std::string& saida) {
   if (mtexto) {
     std::string limpo;
@@ -188,4 +224,5 @@ void textoDeEntidade(std::string_view bruto, bool mtexto, bool utf8, std::string
     textoDxfParaCp1252(bruto, utf8, saida);
   }
   traduzCodigosPorcento(saida);
+  traduzCircunflexos(saida);
 }

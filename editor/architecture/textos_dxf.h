@@ -19,5 +19,12 @@ void removeFormatacaoMtexto(std::string_view bruto, std::string& saida);
 // %%nnn the character nnn; the underline and overline toggles go.
 void traduzCodigosPorcento(std::string& texto);
 
+// Control characters written with a caret ("^J", "^M", "^I") become one
+// blank; "^ " is a caret.
+void traduzCircunflexos(std::string& texto);
+
+// Cuts the text to at most maximo bytes, never inside a "\U+XXXX" escape.
+void cortaTexto(std::string& texto, std::size_t maximo);
+
 // A TEXT or MTEXT value as the Texto table keeps it.
 void textoDeEntidade(std::string_view bruto, bool mtexto, bool utf8, std::string& saida);
