@@ -33,6 +33,6 @@ struct ContagemDxf {
   int invalidas = 0;             // entities with a value that is not a number: left out
 };
 
-// Reading stopped at a table's capacity: the Part's internal-limit message
+// Reading stopped at a table's capacity: the internal-limit message
 // is shown and the editor must end with the given exit status.
 enum class EstouroDxf { nenhum, linhas, circulos, arcos, textos, pontos };
