@@ -163,11 +163,16 @@ std::string cp1252ToUtf8(std::string_view s) {
   return out;
 }
 
-static char fromCodePoint(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+int codePointToCp1252(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
   for (int i = 0; i < 32; ++i)
-    if (kCp1252High[i] == c) return static_cast<char>(0x80 + i);
-  return '?';
+    if (kCp1252High[i] == c) return 0x80 + i;
+  return -1;
+}
+
+static char fromCodePoint(char32_t c) {
+  int b = codePointToCp1252(c);
+  return b < 0 ? '?' : static_cast<char>(b);
 }
 
 std::string utf8ToCp1252(std::string_view s) {

@@ -58,5 +58,7 @@ class TextReader {
 // outside 1252 become '?'.
 std::string cp1252ToUtf8(std::string_view s);
 std::string utf8ToCp1252(std::string_view s);
+// The 1252 byte of one character, or -1 when the code page has none.
+int codePointToCp1252(char32_t c);
 
 }  // namespace platform

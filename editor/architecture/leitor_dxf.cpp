@@ -1,0 +1,163 @@
+#include "editor/architecture/leitor_dxf.h"
+
+#include <algorithm>
+#include <string>
+
+#include "editor/architecture/emissao_dxf.h"
+#include "editor/architecture/escala.h"
+#include "editor/architecture/pontos_arquitetura.h"
+#include "platform/files.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr std::string_view kSentinelaBinario = "AutoCAD Binary DXF";
+
+void recusa(Porta& porta, std::string_view texto) { aviso(porta, kTituloCriticaEntrada, texto); }
+
+// When no line, circle, arc or polyline set the extents, the texts do; an
+// empty drawing lies at the origin.
+void garanteExtensao(Piso& piso) {
+  CabecalhoPiso& c = piso.cabecalho;
+  if (c.xMin <= c.xMax) return;
+  for (int i = 1; i <= piso.textos.n; ++i) {
+    c.xMin = std::min(c.xMin, piso.textos[i].x);
+    c.yMin = std::min(c.yMin, piso.textos[i].y);
+    c.xMax = std::max(c.xMax, piso.textos[i].x);
+    c.yMax = std::max(c.yMax, piso.textos[i].y);
+  }
+  if (c.xMin > c.xMax) c.xMin = c.yMin = c.xMax = c.yMax = 0;
+}
+
+void avisosDaLeitura(const DesenhoDxf& d, const ContagemDxf& k, Porta& porta) {
+  if (d.fimPares == EstadoPares::truncado || d.fimPares == EstadoPares::codigoInvalido) {
+    std::string t = d.fimPares == EstadoPares::truncado
+                        ? " Arquivo DXF incompleto: termina na linha "
+                        : " Arquivo DXF com código de grupo inválido na linha ";
+    t += std::to_string(d.linhaProblema) + ". Foram lidas as entidades completas até ali.";
+    recusa(porta, t);
+  } else if (!d.achouEof) {
+    recusa(porta, " Arquivo DXF sem o fim (EOF): pode estar incompleto. Foram lidas as entidades "
+                  "completas.");
+  }
+  if (d.invalidas > 0) {
+    recusa(porta, " " + std::to_string(d.invalidas) +
+                      " entidade(s) com valor não numérico foram ignoradas (a primeira na linha " +
+                      std::to_string(d.linhaInvalida) + ").");
+  }
+  if (k.insercoesInterrompidas)
+    recusa(porta, " Blocos repetidos demais no desenho: parte das inserções de blocos não foi "
+                  "desenhada.");
+}
+
+// Scale reference: the first and last line end on the ESCALA layer, and the
+// first text on it as the length.
+void referenciaEscala(Piso& piso, Porta& porta, ResultadoDxf& r) {
+  int layer = piso.cabecalho.layerEscala;
+  if (layer == 0) return;
+  for (int i = 1; i <= piso.pontos.n; ++i) {
+    const Ponto& p = piso.pontos[i];
+    if (p.tipo != 0 || p.layer != layer) continue;
+    if (r.pontoEscala1 == 0) r.pontoEscala1 = i;
+    r.pontoEscala2 = i;
+  }
+  if (r.pontoEscala1 == 0 || r.pontoEscala1 == r.pontoEscala2) return;
+  for (int i = 1; i <= piso.textos.n; ++i) {
+    if (piso.textos[i].layer == layer) {
+      r.textoEscala = platform::cp1252ToUtf8(piso.textos[i].texto);
+      break;
+    }
+  }
+  if (r.textoEscala.empty()) return;
+  r.escalonado = escalonaArquitetura(piso, porta, r.pontoEscala1, r.pontoEscala2, r.textoEscala) ==
+                 ResultadoEscala::escalonado;
+  // The scaling sorted the points: the two indexes no longer name them.
+  if (r.escalonado) r.pontoEscala1 = r.pontoEscala2 = 0;
+}
+
+ResultadoDxf encerra(EstouroDxf e, Porta& porta, ResultadoDxf& r) {
+  porta.mensagemPlataforma(mensagemEstouroDxf(e));
+  r.estado = EstadoLeituraDxf::encerrar;
+  r.statusSaida = statusSaidaEstouroDxf(e);
+  return r;
+}
+
+void copiaContagens(const Piso& piso, ContagemDxf& k) {
+  k.linhas = piso.linhas.n;
+  k.circulos = piso.circulos.n;
+  k.arcos = piso.arcos.n;
+  k.polilinhas = piso.polilinhas.n;
+  k.textos = piso.textos.n;
+  k.layers = piso.layers.n;
+}
+
+}  // namespace
+
+std::string_view mensagemEstouroDxf(EstouroDxf e) {
+  switch (e) {
+    case EstouroDxf::linhas: return "VortanaV10- ErroInterno 001 LinhasDxf";
+    case EstouroDxf::circulos: return "VortanaV10- ErroInterno 002 CirculosDxf";
+    case EstouroDxf::arcos: return "VortanaV10- ErroInterno 003 ArcosDxf";
+    case EstouroDxf::textos: return "VortanaV10- ErroInterno 005 TextosDxf";
+    case EstouroDxf::pontos: return "VortanaV10- ErroInterno 006 PontosDxf";
+    case EstouroDxf::nenhum: break;
+  }
+  return {};
+}
+
+int statusSaidaEstouroDxf(EstouroDxf e) { return e == EstouroDxf::linhas ? 0 : 888; }
+
+bool escolheArquivoDxf(Porta& porta, std::string& caminho) {
+  if (porta.escolheArquivo("Arquivos Dxf(*.dxf)|*.DXF", caminho)) return true;
+  recusa(porta, " Leitura Arquivo DXF, Cancelada");
+  return false;
+}
+
+ResultadoDxf leArquivoDxf(const std::string& caminho, Piso& piso, Porta& porta,
+                          const EliminaDxf& elimina, const ProgressoDxf& progresso) {
+  std::string bytes;
+  if (!platform::readFile(caminho, bytes)) {
+    recusa(porta, " Não foi possível ler o arquivo DXF escolhido.");
+    return {};
+  }
+  return leBytesDxf(bytes, piso, porta, elimina, progresso);
+}
+
+ResultadoDxf leBytesDxf(std::string_view bytes, Piso& piso, Porta& porta, const EliminaDxf& elimina,
+                        const ProgressoDxf& progresso) {
+  ResultadoDxf r;
+  if (bytes.substr(0, kSentinelaBinario.size()) == kSentinelaBinario) {
+    recusa(porta, " Arquivo DXF binário: não pode ser lido. Salve o desenho como DXF ASCII (texto).");
+    return r;
+  }
+  // Some writers start a UTF-8 file with a byte order mark.
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  DesenhoDxf d;
+  leEstruturaDxf(bytes, d, progresso);
+  if (!d.reconhecido) {
+    recusa(porta, " O arquivo escolhido não é um arquivo DXF ASCII.");
+    return r;
+  }
+
+  limpaPiso(piso);
+  ContagemDxf& k = r.contagem;
+  k.linhasArquivo = d.linhasLidas;
+  k.paperSpace = d.paperSpace;
+  k.ignoradas = d.ignoradas;
+  k.invalidas = d.invalidas;
+  EstouroDxf e = desenhaEntidadesDxf(piso, d, elimina, k);
+  copiaContagens(piso, k);
+  if (e != EstouroDxf::nenhum) return encerra(e, porta, r);
+
+  garanteExtensao(piso);
+  CabecalhoPiso& c = piso.cabecalho;
+  transladaArquitetura(piso, c.xMin, c.yMin);
+  if (!montaPontosArquitetura(piso)) return encerra(EstouroDxf::pontos, porta, r);
+  c.xMax -= c.xMin;
+  c.yMax -= c.yMin;
+  c.xMin = c.yMin = 0;
+  r.estado = EstadoLeituraDxf::lido;
+  avisosDaLeitura(d, k, porta);
+  referenciaEscala(piso, porta, r);
+  return r;
+}

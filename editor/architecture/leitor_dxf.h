@@ -1,0 +1,50 @@
+#pragma once
+// Reading an architect's DXF drawing into the floor: the architecture tables,
+// the point table, the move to the origin, the extents, the layers with a
+// role, and the scale reference with its automatic scaling. No windows here:
+// the panel passes its "Elimina" choices in and shows the counts that come
+// out; the windows do what the result asks (view, redraw, ending the editor).
+#include <string>
+#include <string_view>
+
+#include "editor/architecture/contagem_dxf.h"
+#include "editor/architecture/estrutura_dxf.h"
+#include "editor/model/piso.h"
+#include "editor/startup/porta.h"
+
+enum class EstadoLeituraDxf {
+  lido,       // the floor holds the drawing (maybe after warnings)
+  recusado,   // nothing read: a message said why; the floor is as it was
+  encerrar,   // a table's capacity was passed: the internal-limit message was
+              // shown and the editor must end with statusSaida
+};
+
+struct ResultadoDxf {
+  EstadoLeituraDxf estado = EstadoLeituraDxf::recusado;
+  int statusSaida = 0;  // with encerrar: 0 (lines) or 888 (the others)
+  ContagemDxf contagem;
+  // The scale reference found on the ESCALA layer: the two scale points and
+  // the scale text (UTF-8, for Edit15); empty when the layer had none.
+  int pontoEscala1 = 0, pontoEscala2 = 0;
+  std::string textoEscala;
+  bool escalonado = false;  // the scale reference scaled the drawing
+};
+
+// The open-file dialog of the DXF reading; when cancelled, the message
+// " Leitura Arquivo DXF, Cancelada" and false.
+bool escolheArquivoDxf(Porta& porta, std::string& caminho);
+
+// Reads the DXF file at caminho into the floor. The floor is emptied only
+// once the file is known to be an ASCII DXF; a binary DXF, a file that is no
+// DXF or cannot be read is refused with a message and changes nothing.
+// progresso, when given, is called now and then with the fraction read.
+ResultadoDxf leArquivoDxf(const std::string& caminho, Piso& piso, Porta& porta,
+                          const EliminaDxf& elimina, const ProgressoDxf& progresso = {});
+
+// The same for a DXF already in memory.
+ResultadoDxf leBytesDxf(std::string_view bytes, Piso& piso, Porta& porta, const EliminaDxf& elimina,
+                        const ProgressoDxf& progresso = {});
+
+// The internal-limit message of each capacity and the exit status that goes with it.
+std::string_view mensagemEstouroDxf(EstouroDxf estouro);
+int statusSaidaEstouroDxf(EstouroDxf estouro);
