@@ -160,8 +160,8 @@ bool GeraLinhasAuxiliares(ContextoLinhasAux& ctx, const OpcoesGeracao& opcoes,
     if (ctx.comandos.modoIncluiPilar != 0) {
       novas[nNovas++] = {a.x, a.y, b.x, b.y, 0};
     } else {
-      // A line of equal y has no x at y = 0: it would fill the table with
-      // infinities.
+      // Through two points of equal y no line crosses the drawing's height:
+      // its ends would be infinite or undefined.
       if (a.y == b.y) return recusa(ctx, a.x == b.x ? kTextoPontosIguais : kTextoMesmoY);
       auto xEm = [&](double y) { return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y); };
       novas[nNovas++] = {xEm(0), 0, xEm(c.yMax), c.yMax, 0};

@@ -277,8 +277,8 @@ TEST(GeraALinha, DuasPosicoesDoMouse) {
 }
 
 // "Seleciona segundo Ponto" pressed with one pick, then "Usa a Posição do
-// Mouse" ticked: both picks name the same point. The line would have no
-// slope; it is refused instead of filling the table with infinities.
+// Mouse" ticked: both picks name the same point. No line runs through it
+// alone; it is refused instead of storing undefined coordinates.
 TEST(GeraALinhasAuxiliares, DoisPontosIguaisComMouseSaoRecusados) {
   Cena cena;
   const int p = cena.ponto(2, 2);
