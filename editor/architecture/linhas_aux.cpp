@@ -72,7 +72,8 @@ RespostaLinhasAux abreLinhasAux(ContextoLinhasAux& ctx) {
   r.prompt = std::string(kPromptCriaLinhas);
   r.lugarPainel = Lugar{kEsquerdaPainelLinhasAux, kTopoPainelLinhasAux};
   r.painel = true;
-  r.lugarTeclado = Lugar{kEsquerdaPainelLinhasAux + kDistanciaTecladoLinhasAux, kTopoPainelLinhasAux};
+  r.lugarTeclado =
+      Lugar{kEsquerdaPainelLinhasAux + kDistanciaTecladoLinhasAux, kTopoPainelLinhasAux};
   r.botaoUmPonto = true;
   r.camposXY = true;
   r.botaoSegundoPonto = false;

@@ -35,8 +35,10 @@ inline constexpr std::string_view kTextoY2Invalido = " Y2 (m) não é um número
 inline constexpr std::string_view kTextoLinhasCheias =
     " Tabela de linhas cheia (15001 linhas): a operação não foi feita.";
 inline constexpr std::string_view kPromptCriaLinhas = "Cria Linhas auxiliares.";
-inline constexpr std::string_view kPromptUmPonto = " Selecione o Ponto para traçar a Linha Auxiliar";
-inline constexpr std::string_view kPromptSegundoPonto = " Informe o segundo Ponto da Linha Auxiliar.";
+inline constexpr std::string_view kPromptUmPonto =
+    " Selecione o Ponto para traçar a Linha Auxiliar";
+inline constexpr std::string_view kPromptSegundoPonto =
+    " Informe o segundo Ponto da Linha Auxiliar.";
 inline constexpr std::string_view kPromptLinhaGerada = "Linha Gerada entre os dois Pontos";
 inline constexpr std::string_view kPromptContinueViga = "Continue informando a viga.";
 
@@ -128,7 +130,8 @@ RespostaLinhasAux fimLinhasAux(ContextoLinhasAux& ctx);
 RespostaLinhasAux limpaLinhasAux(Piso& piso);
 
 // The four small arrows move Panel9 to an edge of the drawing surface.
-enum class SetaPainel { acima, esquerda, direita, abaixo };  // Image103, Image102, Image104, Image94
+// Image103, Image102, Image104, Image94.
+enum class SetaPainel { acima, esquerda, direita, abaixo };
 Lugar movePainelLinhasAux(SetaPainel seta, Lugar atual, int larguraPainel, int alturaPainel,
                           int larguraTela, int alturaTela);
 

@@ -82,7 +82,8 @@ TEST(PainelLayers, PaginasAvancamCincoEVoltamQuatro) {
     PaginaLayers pg;
     abrePainelLayers(*p, pg);
     for (const Passo& passo : c.passos) {
-      const TelaLayers t = passo.avanca ? proximaPaginaLayers(*p, pg) : paginaAnteriorLayers(*p, pg);
+      const TelaLayers t =
+          passo.avanca ? proximaPaginaLayers(*p, pg) : paginaAnteriorLayers(*p, pg);
       EXPECT_EQ(pg.primeiraLinhaLayer, passo.primeira);
       EXPECT_EQ(t.paginacao, c.layers >= 6);
     }
