@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "editor/architecture/pontos_arquitetura.h"
+#include "platform/text_file.h"
 
 bool converteDecimal(std::string_view t, double& valor) {
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
@@ -119,4 +121,25 @@ ResultadoEscala escalonaArquitetura(Piso& piso, Porta& porta, int ponto1, int po
   c.arquiteturaEscalonada = 1;
   porta.prompt("A Arquitetura foi Escalonada com sucesso.");
   return ResultadoEscala::escalonado;
+}
+
+ReferenciaEscala buscaReferenciaEscala(const Piso& piso) {
+  ReferenciaEscala ref;
+  const int layer = piso.cabecalho.layerEscala;
+  if (layer == 0) return ref;
+  ref.temLayer = true;
+  for (int k = 1; k <= piso.pontos.n; ++k) {
+    const Ponto& p = piso.pontos[k];
+    if (p.tipo != 0 || p.layer != layer) continue;
+    if (ref.ponto1 == 0) ref.ponto1 = k;
+    ref.ponto2 = k;
+  }
+  if (ref.ponto1 == 0 || ref.ponto1 == ref.ponto2) return ref;
+  for (int k = 1; k <= piso.textos.n; ++k) {
+    const Texto& t = piso.textos[k];
+    if (t.layer != layer) continue;
+    ref.texto = platform::cp1252ToUtf8(std::string_view(t.texto, strnlen(t.texto, sizeof t.texto)));
+    break;
+  }
+  return ref;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Scaling the architecture to metres from one segment of known length.
+#include <string>
 #include <string_view>
 
 #include "editor/model/piso.h"
@@ -34,3 +35,12 @@ void ordenaLinhasPorX(Piso& piso);
 // and changes nothing.
 ResultadoEscala escalonaArquitetura(Piso& piso, Porta& porta, int ponto1, int ponto2,
                                     std::string_view medida);
+
+// The scale reference of the ESCALA layer: its first and last line end
+// (kind 0) and, once two were found, its first text (UTF-8).
+struct ReferenciaEscala {
+  bool temLayer = false;  // layerEscala is set
+  int ponto1 = 0, ponto2 = 0;
+  std::string texto;
+};
+ReferenciaEscala buscaReferenciaEscala(const Piso& piso);

@@ -50,24 +50,12 @@ void avisosDaLeitura(const DesenhoDxf& d, const ContagemDxf& k, Porta& porta) {
                   "desenhada.");
 }
 
-// Scale reference: the first and last line end on the ESCALA layer, and the
-// first text on it as the length.
+// The scale reference of the ESCALA layer scales the drawing at once.
 void referenciaEscala(Piso& piso, Porta& porta, ResultadoDxf& r) {
-  int layer = piso.cabecalho.layerEscala;
-  if (layer == 0) return;
-  for (int i = 1; i <= piso.pontos.n; ++i) {
-    const Ponto& p = piso.pontos[i];
-    if (p.tipo != 0 || p.layer != layer) continue;
-    if (r.pontoEscala1 == 0) r.pontoEscala1 = i;
-    r.pontoEscala2 = i;
-  }
-  if (r.pontoEscala1 == 0 || r.pontoEscala1 == r.pontoEscala2) return;
-  for (int i = 1; i <= piso.textos.n; ++i) {
-    if (piso.textos[i].layer == layer) {
-      r.textoEscala = platform::cp1252ToUtf8(piso.textos[i].texto);
-      break;
-    }
-  }
+  const ReferenciaEscala ref = buscaReferenciaEscala(piso);
+  r.pontoEscala1 = ref.ponto1;
+  r.pontoEscala2 = ref.ponto2;
+  r.textoEscala = ref.texto;
   if (r.textoEscala.empty()) return;
   r.escalonado = escalonaArquitetura(piso, porta, r.pontoEscala1, r.pontoEscala2, r.textoEscala) ==
                  ResultadoEscala::escalonado;

@@ -26,27 +26,6 @@ static_assert(2 * decltype(Piso::linhas)::capacidade + decltype(Piso::circulos):
 
 }  // namespace
 
-ReferenciaEscala buscaReferenciaEscala(const Piso& piso) {
-  ReferenciaEscala ref;
-  const int layer = piso.cabecalho.layerEscala;
-  if (layer == 0) return ref;
-  ref.temLayer = true;
-  for (int k = 1; k <= piso.pontos.n; ++k) {
-    const Ponto& p = piso.pontos[k];
-    if (p.tipo != 0 || p.layer != layer) continue;
-    if (ref.ponto1 == 0) ref.ponto1 = k;
-    ref.ponto2 = k;
-  }
-  if (ref.ponto1 == 0 || ref.ponto1 == ref.ponto2) return ref;
-  for (int k = 1; k <= piso.textos.n; ++k) {
-    const Texto& t = piso.textos[k];
-    if (t.layer != layer) continue;
-    ref.texto = platform::cp1252ToUtf8(std::string_view(t.texto, strnlen(t.texto, sizeof t.texto)));
-    break;
-  }
-  return ref;
-}
-
 void AjustaDesenho(ContextoPosicionamento& ctx, double dx, double dy, RespostaPosicionamento& r) {
   Piso& piso = ctx.piso;
   CabecalhoPiso& c = piso.cabecalho;

@@ -44,15 +44,6 @@ struct ContextoPosicionamento {
   Porta& porta;
 };
 
-// The scale reference of the ESCALA layer: its first and last line end
-// (kind 0) and, once two were found, its first text (UTF-8).
-struct ReferenciaEscala {
-  bool temLayer = false;  // layerEscala is set
-  int ponto1 = 0, ponto2 = 0;
-  std::string texto;
-};
-ReferenciaEscala buscaReferenciaEscala(const Piso& piso);
-
 // What the window does after a placement call. Unset optionals leave the
 // control as it is.
 struct RespostaPosicionamento {
