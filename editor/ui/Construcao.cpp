@@ -37,6 +37,8 @@ QLineEdit* criaEdit(QWidget* pai, const char* nome, const QString& texto, const 
   e->setObjectName(QString::fromLatin1(nome));
   e->setGeometry(lugar);
   e->setReadOnly(somenteLeitura);
+  // A field that only shows takes no focus: the keyboard stays with the work.
+  if (somenteLeitura) e->setFocusPolicy(Qt::NoFocus);
   return e;
 }
 

@@ -317,3 +317,24 @@ TEST(AjudaEFim, AFailedSaveAsksBeforeEnding) {
     EXPECT_EQ(i.estado.listas.aplica.arquivo == nullptr, c.encerra);
   }
 }
+
+// The window offers the calibration when resotela.par was missing or refused.
+TEST(Inicio, TellsWhenTheScreenSettingsWereNotTaken) {
+  struct Caso {
+    const char* bytes;  // nullptr: no file
+    bool recusada;
+  };
+  const Caso casos[] = {
+      {"1000\r\n1800\r\n   1.70000\r\n  15.00000\r\n   7.00000\r\n", false},
+      {nullptr, true},
+      {"1000\r\n1800\r\n   1.70000\r\n   2.00000\r\n   7.00000\r\n", true},
+      {"1000\r\n1800\r\n   0.00000\r\n  15.00000\r\n   7.00000\r\n", true},
+  };
+  for (const Caso& c : casos) {
+    Instalacao i;
+    if (c.bytes) i.raiz.escreve("tabelas/resotela.par", c.bytes);
+    else i.remove("tabelas/resotela.par");
+    iniciaEditor(i.porta, i.obra, i.estado);
+    EXPECT_EQ(i.estado.telaRecusada, c.recusada) << (c.bytes ? c.bytes : "(sem arquivo)");
+  }
+}
