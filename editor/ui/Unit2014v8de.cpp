@@ -269,7 +269,10 @@ void TForm2014a::inicia() {
   preencheCampos();
   mostraIndicador();
   // Screen settings that were missing or refused: the calibration is offered.
-  if (inicio_.telaRecusada) redesenha();
+  if (inicio_.telaRecusada) {
+    redesenha();
+    mostraPrompt(std::string(kPromptCalibracao));
+  }
 }
 
 void TForm2014a::preencheCampos() {
@@ -343,6 +346,7 @@ bool TForm2014a::abreOPiso() {
   DefineTela(vista_, superficie_->width(), superficie_->height());
   DefineJanela(vista_, 0, 0, c.larguraVista, c.alturaVista);
   calibracao_->hide();
+  selecao_->hide();
   obra_.pisoNaoSalvo = 0;
   mostraIndicador();
   redesenha();

@@ -37,6 +37,10 @@ bool ajustaRazaoTela(Porta& porta, ConfiguracaoTela& tela, CabecalhoPiso& cabeca
 bool confirmaCalibracao(Porta& porta, ConfiguracaoTela& tela, CabecalhoPiso& cabecalho, int altura,
                         int largura);
 
+// The prompt line when the calibration is offered at start-up.
+inline constexpr std::string_view kPromptCalibracao =
+    " Calibre a tela: ajuste a razão até os quadrados ficarem quadrados e clique Ok.";
+
 // The smallest main window that holds the tool strips and panels.
 inline constexpr int kAlturaMinimaJanela = 640;
 inline constexpr int kLarguraMinimaJanela = 800;
