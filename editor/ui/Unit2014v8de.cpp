@@ -295,6 +295,11 @@ void TForm2014a::mostraPrompt(const std::string& texto) {
   if (driver.active()) driver.prompt(q(texto));
 }
 
+void TForm2014a::marcaNaoSalvo() {
+  obra_.pisoNaoSalvo = 1;
+  mostraIndicador();
+}
+
 void TForm2014a::mostraIndicador() {
   if (obra_.modoInicio != kModoArquitetura) barra_->mostraNaoSalvo(obra_.pisoNaoSalvo != 0);
 }

@@ -43,6 +43,8 @@ class TForm2014a : public QWidget {
 
   void redesenha();
   void mostraPrompt(const std::string& texto);
+  // A command changed the structure: the unsaved picture shows.
+  void marcaNaoSalvo();
 
   // For the window tests.
   Piso& piso() { return *piso_; }
