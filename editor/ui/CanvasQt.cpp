@@ -37,12 +37,13 @@ void CanvasQt::iniciaCena() {
 }
 
 void CanvasQt::terminaCena() {
-  descarregaMarcas();
+  descarrega();
   if (pintor_.isActive()) pintor_.end();
 }
 
 void CanvasQt::limpa() {
   marcas_.clear();
+  linhas_.clear();
   if (!pintor_.isActive()) {
     imagem_.fill(Qt::transparent);
     return;
@@ -55,7 +56,7 @@ void CanvasQt::limpa() {
 void CanvasQt::corTraco(Cor cor) {
   QColor c = qcor(cor);
   if (c == traco_) return;
-  descarregaMarcas();
+  descarrega();
   traco_ = c;
   canetaPendente_ = true;
 }
@@ -64,14 +65,14 @@ void CanvasQt::corPreenchimento(Cor cor) { preenche_ = qcor(cor); }
 
 void CanvasQt::espessura(double pixels) {
   if (pixels == espessura_) return;
-  descarregaMarcas();
+  descarrega();
   espessura_ = pixels;
   canetaPendente_ = true;
 }
 
 void CanvasQt::estiloTraco(EstiloTraco estilo) {
   if (estilo == estilo_) return;
-  descarregaMarcas();
+  descarrega();
   estilo_ = estilo;
   canetaPendente_ = true;
 }
@@ -90,8 +91,22 @@ void CanvasQt::aplicaCaneta() {
 void CanvasQt::linha(double x1, double y1, double x2, double y2) {
   if (!pintor_.isActive()) return;
   descarregaMarcas();
+  linhas_.append(QLineF(x1, y1, x2, y2));
+}
+
+void CanvasQt::descarrega() {
+  descarregaLinhas();
+  descarregaMarcas();
+}
+
+void CanvasQt::descarregaLinhas() {
+  if (linhas_.isEmpty() || !pintor_.isActive()) {
+    linhas_.clear();
+    return;
+  }
   aplicaCaneta();
-  pintor_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  pintor_.drawLines(linhas_.constData(), int(linhas_.size()));
+  linhas_.clear();
 }
 
 // The pixels QPainter paints for the outline of a small ellipse of that box,
@@ -120,11 +135,12 @@ void CanvasQt::elipse(Caixa caixa) {
                        r.height() == std::floor(r.height()) && std::abs(r.x()) < 1e6 &&
                        std::abs(r.y()) < 1e6;
   if (pequena) {
+    descarregaLinhas();
     const QPoint origem(int(r.x()), int(r.y()));
     for (const QPoint& d : formaMarca(int(r.width()), int(r.height()))) marcas_.append(origem + d);
     return;
   }
-  descarregaMarcas();
+  descarrega();
   aplicaCaneta();
   pintor_.drawEllipse(r);
 }
@@ -134,17 +150,28 @@ void CanvasQt::descarregaMarcas() {
     marcas_.clear();
     return;
   }
-  QPen caneta(traco_);
-  caneta.setWidth(1);
-  pintor_.setPen(caneta);
-  pintor_.drawPoints(marcas_.constData(), int(marcas_.size()));
+  if (traco_.alpha() == 255) {
+    // Opaque: the pixels are the colour itself, whatever lies under them.
+    const QRgb cor = traco_.rgba();
+    const int w = imagem_.width(), h = imagem_.height();
+    uchar* bits = imagem_.bits();
+    const qsizetype linha = imagem_.bytesPerLine();
+    for (const QPoint& m : marcas_)
+      if (m.x() >= 0 && m.y() >= 0 && m.x() < w && m.y() < h)
+        reinterpret_cast<QRgb*>(bits + m.y() * linha)[m.x()] = cor;
+  } else if (traco_.alpha() > 0) {
+    QPen caneta(traco_);
+    caneta.setWidth(1);
+    pintor_.setPen(caneta);
+    pintor_.drawPoints(marcas_.constData(), int(marcas_.size()));
+    canetaPendente_ = true;
+  }
   marcas_.clear();
-  canetaPendente_ = true;
 }
 
 void CanvasQt::arco(double cx, double cy, double rx, double ry, double inicio, double varredura) {
   if (!pintor_.isActive()) return;
-  descarregaMarcas();
+  descarrega();
   aplicaCaneta();
   // The canvas measures angles clockwise on the screen; QPainter counter-clockwise.
   pintor_.drawArc(QRectF(cx - rx, cy - ry, 2 * rx, 2 * ry), int(std::lround(-inicio * 16)),
@@ -153,7 +180,7 @@ void CanvasQt::arco(double cx, double cy, double rx, double ry, double inicio, d
 
 void CanvasQt::retangulo(Caixa caixa, bool preenche) {
   if (!pintor_.isActive()) return;
-  descarregaMarcas();
+  descarrega();
   aplicaCaneta();
   const QRectF r = caixaNormal(caixa);
   if (preenche) {
@@ -173,7 +200,7 @@ const QFont& CanvasQt::fonte(double tamanho) {
 
 void CanvasQt::texto(Caixa caixa, std::string_view texto, double tamanho, Giro giro) {
   if (!pintor_.isActive() || texto.empty()) return;
-  descarregaMarcas();
+  descarrega();
   pintor_.setFont(fonte(tamanho));
   pintor_.setPen(preenche_);
   canetaPendente_ = true;
@@ -193,7 +220,7 @@ void CanvasQt::texto(Caixa caixa, std::string_view texto, double tamanho, Giro g
 }
 
 void CanvasQt::guardaReserva() {
-  descarregaMarcas();
+  descarrega();
   if (reserva_.size() != imagem_.size() || reserva_.format() != imagem_.format()) {
     reserva_ = imagem_.copy();
     return;
@@ -203,6 +230,7 @@ void CanvasQt::guardaReserva() {
 
 void CanvasQt::restauraReserva() {
   marcas_.clear();
+  linhas_.clear();
   if (reserva_.size() != imagem_.size()) return;
   std::memcpy(imagem_.bits(), reserva_.constBits(), size_t(reserva_.sizeInBytes()));
 }

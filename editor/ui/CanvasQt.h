@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QLineF>
 #include <QPoint>
 #include <QVector>
 #include <map>
@@ -37,6 +38,9 @@ class CanvasQt : public Canvas {
 
  private:
   void aplicaCaneta();
+  // Pending lines and circle stamps go out before any other drawing or change.
+  void descarrega();
+  void descarregaLinhas();
   void descarregaMarcas();
   const QVector<QPoint>& formaMarca(int largura, int altura);
   const QFont& fonte(double tamanho);
@@ -48,9 +52,11 @@ class CanvasQt : public Canvas {
   EstiloTraco estilo_ = EstiloTraco::solido;
   bool canetaPendente_ = true;
   // Small circles (the point markers, tens of thousands per redraw) are
-  // stamped as the pixels QPainter draws for them, gathered and painted in
-  // one call per colour.
+  // stamped as the pixels QPainter draws for them: an opaque colour is
+  // written straight into the image, another one painted in one call.
   QVector<QPoint> marcas_;
+  // Lines of the same stroke go out in one call.
+  QVector<QLineF> linhas_;
   std::map<int, QVector<QPoint>> formas_;  // by width * 16 + height
   std::map<int, QFont> fontes_;            // by pixel size
 };
