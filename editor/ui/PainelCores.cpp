@@ -19,7 +19,7 @@ struct LinhaCor {
 constexpr LinhaCor kLinhas[] = {
     {"Dxf", "ColorButton2", "Button76", "Button77", &CoresPapeis::corDxf},
     {"Fundo Tela", "ColorButton3", "Button78", "Button79", &CoresPapeis::fundoBranco},
-    {"LinhaCor Auxiliar", "ColorButton4", "Button80", "Button81", &CoresPapeis::corLinhaAux},
+    {"Linha Auxiliar", "ColorButton4", "Button80", "Button81", &CoresPapeis::corLinhaAux},
     {"Pilar", "ColorButton5", "Button82", "Button83", &CoresPapeis::corPilar},
     {"Viga", "ColorButton6", "Button84", "Button85", &CoresPapeis::corViga},
     {"viga sem parede", "ColorButton7", "Button86", "Button87", &CoresPapeis::corVigaSemParede},

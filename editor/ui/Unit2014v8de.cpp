@@ -93,7 +93,7 @@ void TForm2014a::constroi() {
   navegacaoPainel_ = new PainelNavegacao(area_);
   selecao_ = new PainelSelecaoPiso(area_);
   calibracao_ = new PainelCalibracao(area_);
-  camadas_ = new PainelCamadas(inicio_.cores, area_);
+  camadas_ = new PainelCamadas(inicio_.cores, desenho_, area_);
   coresPainel_ = new PainelCores(inicio_.cores, area_);
   teclado_ = new PainelTeclado(comandos_, area_);
   teclado_->registraCampos(this);

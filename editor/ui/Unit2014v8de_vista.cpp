@@ -34,6 +34,7 @@ void TForm2014a::redesenha() {
   const bool desenho =
       Redesenha(superficie_->canvas(), *piso_, obra_, vista_, inicio_.cores, desenho_);
   if (!desenho) mostraCalibracao();
+  barra_->mostraFundo(inicio_.cores.fundoBranco == 1);
   superficie_->update();
 }
 
@@ -166,13 +167,11 @@ void TForm2014a::confirmaCalibracao() {
 
 void TForm2014a::alternaFundo() {
   inicio_.cores.fundoBranco = ::alternaFundo(inicio_.cores.fundoBranco);
-  barra_->mostraFundo(inicio_.cores.fundoBranco == 1);
   redesenha();
 }
 
 void TForm2014a::fimCores() {
   coresPainel_->hide();
-  barra_->mostraFundo(inicio_.cores.fundoBranco == 1);
   redesenha();
   gravaCores(*porta_, inicio_.cores);
 }

@@ -4,6 +4,7 @@
 // Messages and program starts go through the script driver's log.
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -134,12 +135,19 @@ class EditorTest : public QObject {
         {"Button76", "+"}, {"Button77", "-"}, {"Button109", "+"}, {"Button110", "-"}, {"Button91", "Teste"},
         {"Button92", "Fim"}, {"BotaoSalvaLancamento", "Salva os Dados do Lançamento desta Obra"},
         {"BotaoFimSalvamento", "Fim"}, {"Tecla7", "7"}, {"TeclaVirgula", ","}, {"TeclaC", "C"},
+        {"CheckBoxLaux", "Linhas Auxiliares"},
     };
     for (const Caso& c : casos) {
       QWidget* w = controle(c.nome);
       QVERIFY2(w, c.nome);
       QCOMPARE(script::controlText(w), QString::fromUtf8(c.texto));
     }
+    // The colour panel's rows.
+    QStringList rotulos;
+    for (QLabel* l : controle("Panel16")->findChildren<QLabel*>()) rotulos << l->text();
+    for (const char* r : {"Dxf", "Fundo Tela", "Linha Auxiliar", "Pilar", "Viga", "viga sem parede", "Parede",
+                          "Parede menor", "Porta/Janelas"})
+      QVERIFY2(rotulos.contains(QString::fromUtf8(r)), r);
     // Every picture that the tool strips hold, and the read-out.
     for (const char* nome : {"Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image17",
                              "Image18", "Image34", "Image35", "Image36", "Image42", "Image61", "Image62",
@@ -153,6 +161,11 @@ class EditorTest : public QObject {
     QCOMPARE(janela->windowTitle(), QStringLiteral("Obra : DEMO  Piso = TERREO (1)x   Pé Direito = 2.88 m"));
     // Placed at the top-left corner with the size of resotela.par (1280 x 800).
     QCOMPARE(janela->size(), QSize(1280, 800));
+    // The redraw's switches: every kind drawn but the points.
+    for (const char* nome : {"CheckBoxlinha", "CheckBoxpolyline", "CheckBoxcirculo", "CheckBoxarco", "CheckBoxtesto",
+                             "CheckBoxLaux"})
+      QVERIFY2(controle<QAbstractButton>(nome)->isChecked(), nome);
+    QVERIFY(!controle<QAbstractButton>("CheckBoxponto")->isChecked());
     QVERIFY(saida.isEmpty());
   }
 
