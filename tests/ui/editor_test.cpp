@@ -254,6 +254,29 @@ class EditorTest : public QObject {
                qPrintable(QStringLiteral("%1,%2").arg(d.x()).arg(d.y())));
   }
 
+  // A view command suspends the entity command; ending it (Image4) or
+  // switching it off again gives the command back with its prompt.
+  void suspensaoDoComando() {
+    abreJanela();
+    abrePiso();
+    EstadoComandos& c = janela->comandos();
+    auto* prompt = controle<QLineEdit>("Edit1");
+    // Image4 ends it; "Z Janela", the command then on, switches it off.
+    for (const char* fim : {"Image4", "ilBt47"}) {
+      c.modoIncluiPilar = 1;
+      clica("ilBt45");
+      QCOMPARE(c.modoIncluiPilar, 0);
+      QCOMPARE(janela->navegacao().estadoNavegacao, 1);
+      QCOMPARE(prompt->text(), QStringLiteral("Escolha uma posição do Desenho, e Mova o mouse."));
+      clica("ilBt47");  // from one view command to another: still suspended
+      QCOMPARE(c.modoIncluiPilar, 0);
+      clica(fim);
+      QCOMPARE(janela->navegacao().estadoNavegacao, 0);
+      QCOMPARE(c.modoIncluiPilar, 1);
+      QCOMPARE(prompt->text(), QStringLiteral(" Selecione o Ponto Para Incluir o Pilar"));
+    }
+  }
+
   // The saved/unsaved pair, the toolbar's refusal, and the selection's save first.
   void naoSalvo() {
     abreJanela();
