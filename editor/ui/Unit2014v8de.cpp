@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <cstring>
 
 #include "editor/model/abre_piso.h"
 #include "editor/model/comando_salvar.h"
@@ -80,9 +79,11 @@ void TForm2014a::constroi() {
     const char* rotulo;
     QLineEdit** campo;
   };
+  int i = 0;
   for (const Leitura& l : {Leitura{"ilEdit3", "X", &xMundo_}, Leitura{"ilEdit2", "Y", &yMundo_},
                            Leitura{"Edit13", "px", &xTela_}, Leitura{"Edit14", "py", &yTela_}}) {
-    criaRotulo(topo_, nullptr, QString::fromLatin1(l.rotulo), QRect())->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rotulosLeitura_[i] = criaRotulo(topo_, nullptr, QString::fromLatin1(l.rotulo), QRect());
+    rotulosLeitura_[i++]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     *l.campo = criaEdit(topo_, l.nome, QString(), QRect(), true);
   }
 
@@ -109,15 +110,15 @@ void TForm2014a::constroi() {
 void TForm2014a::dispoe() {
   const int w = width(), h = height();
   topo_->setGeometry(0, 0, w, kAlturaTopo);
-  const QList<QWidget*> filhos = topo_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
   // Read-outs at the right, each a caption and a field; the prompt line takes the rest.
-  constexpr int kCampos[4] = {92, 92, 58, 58};
+  QLineEdit* const campos[4] = {xMundo_, yMundo_, xTela_, yTela_};
+  constexpr int kLarguras[4] = {92, 92, 58, 58};
   int x = w - 4;
   for (int i = 3; i >= 0; --i) {
-    x -= kCampos[i];
-    filhos[2 + 2 * i]->setGeometry(x, 3, kCampos[i], 24);
+    x -= kLarguras[i];
+    campos[i]->setGeometry(x, 3, kLarguras[i], 24);
     x -= 24;
-    filhos[1 + 2 * i]->setGeometry(x, 3, 20, 24);
+    rotulosLeitura_[i]->setGeometry(x, 3, 20, 24);
   }
   edit1_->setGeometry(4, 3, std::max(100, x - 12), 24);
 

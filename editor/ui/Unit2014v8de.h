@@ -24,6 +24,7 @@ class PainelNavegacao;
 class PainelSelecaoPiso;
 class PainelTeclado;
 class PortaQt;
+class QLabel;
 class QLineEdit;
 class SuperficieDesenho;
 class TForm3;
@@ -119,6 +120,7 @@ class TForm2014a : public QWidget {
   QLineEdit* yMundo_ = nullptr;
   QLineEdit* xTela_ = nullptr;
   QLineEdit* yTela_ = nullptr;
+  QLabel* rotulosLeitura_[4] = {};
   BarraFerramentas* barra_ = nullptr;
   PainelNavegacao* navegacaoPainel_ = nullptr;
   SuperficieDesenho* superficie_ = nullptr;
