@@ -15,6 +15,7 @@ QRectF caixaNormal(Caixa c) {
 }
 
 constexpr int kMaiorMarca = 4;  // pixels: larger circles go to QPainter
+constexpr qsizetype kMaximoTextos = 20000;  // shaped labels kept
 
 }  // namespace
 
@@ -30,6 +31,9 @@ void CanvasQt::redimensiona(int largura, int altura) {
 
 void CanvasQt::iniciaCena() {
   if (pintor_.isActive()) return;
+  // Taken before the painter starts, so the image is not detached under it.
+  bits_ = imagem_.bits();
+  linhaBytes_ = imagem_.bytesPerLine();
   pintor_.begin(&imagem_);
   pintor_.setRenderHint(QPainter::Antialiasing, false);
   pintor_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -137,7 +141,18 @@ void CanvasQt::elipse(Caixa caixa) {
   if (pequena) {
     descarregaLinhas();
     const QPoint origem(int(r.x()), int(r.y()));
-    for (const QPoint& d : formaMarca(int(r.width()), int(r.height()))) marcas_.append(origem + d);
+    const QVector<QPoint>& forma = formaMarca(int(r.width()), int(r.height()));
+    if (traco_.alpha() == 255) {
+      // Opaque: the pixels are the colour itself, whatever lies under them.
+      const QRgb cor = traco_.rgba();
+      const int w = imagem_.width(), h = imagem_.height();
+      for (const QPoint& d : forma) {
+        const int x = origem.x() + d.x(), y = origem.y() + d.y();
+        if (x >= 0 && y >= 0 && x < w && y < h) reinterpret_cast<QRgb*>(bits_ + y * linhaBytes_)[x] = cor;
+      }
+    } else if (traco_.alpha() > 0) {
+      for (const QPoint& d : forma) marcas_.append(origem + d);
+    }
     return;
   }
   descarrega();
@@ -150,23 +165,12 @@ void CanvasQt::descarregaMarcas() {
     marcas_.clear();
     return;
   }
-  if (traco_.alpha() == 255) {
-    // Opaque: the pixels are the colour itself, whatever lies under them.
-    const QRgb cor = traco_.rgba();
-    const int w = imagem_.width(), h = imagem_.height();
-    uchar* bits = imagem_.bits();
-    const qsizetype linha = imagem_.bytesPerLine();
-    for (const QPoint& m : marcas_)
-      if (m.x() >= 0 && m.y() >= 0 && m.x() < w && m.y() < h)
-        reinterpret_cast<QRgb*>(bits + m.y() * linha)[m.x()] = cor;
-  } else if (traco_.alpha() > 0) {
-    QPen caneta(traco_);
-    caneta.setWidth(1);
-    pintor_.setPen(caneta);
-    pintor_.drawPoints(marcas_.constData(), int(marcas_.size()));
-    canetaPendente_ = true;
-  }
+  QPen caneta(traco_);
+  caneta.setWidth(1);
+  pintor_.setPen(caneta);
+  pintor_.drawPoints(marcas_.constData(), int(marcas_.size()));
   marcas_.clear();
+  canetaPendente_ = true;
 }
 
 void CanvasQt::arco(double cx, double cy, double rx, double ry, double inicio, double varredura) {
@@ -191,31 +195,46 @@ void CanvasQt::retangulo(Caixa caixa, bool preenche) {
   pintor_.drawRect(r);
 }
 
-const QFont& CanvasQt::fonte(double tamanho) {
-  const int pixels = std::max(1, int(std::lround(tamanho)));
+const QFont& CanvasQt::fonte(int pixels) {
   auto [it, novo] = fontes_.try_emplace(pixels, QStringLiteral("DejaVu Sans"));
   if (novo) it->second.setPixelSize(pixels);
   return it->second;
 }
 
+const QStaticText& CanvasQt::textoPronto(const QString& texto, int pixels) {
+  // The labels repeat from one redraw to the next: each is shaped once.
+  if (textos_.size() > kMaximoTextos) textos_.clear();
+  const auto chave = qMakePair(pixels, texto);
+  auto it = textos_.find(chave);
+  if (it == textos_.end()) {
+    QStaticText pronto(texto);
+    pronto.setTextFormat(Qt::PlainText);
+    pronto.prepare(QTransform(), fonte(pixels));
+    it = textos_.insert(chave, pronto);
+  }
+  return *it;
+}
+
 void CanvasQt::texto(Caixa caixa, std::string_view texto, double tamanho, Giro giro) {
   if (!pintor_.isActive() || texto.empty()) return;
   descarrega();
-  pintor_.setFont(fonte(tamanho));
+  const int pixels = std::max(1, int(std::lround(tamanho)));
+  pintor_.setFont(fonte(pixels));
   pintor_.setPen(preenche_);
   canetaPendente_ = true;
-  const QString t = QString::fromUtf8(texto.data(), qsizetype(texto.size()));
-  const QRectF r = caixaNormal(caixa);
-  constexpr int kAlinha = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+  const QStaticText& t =
+      textoPronto(QString::fromUtf8(texto.data(), qsizetype(texto.size())), pixels);
+  // Left- and top-aligned in the box, one line, not cut.
+  const QPointF canto = caixaNormal(caixa).topLeft();
   if (giro.radianos == 0) {
-    pintor_.drawText(r, kAlinha, t);
+    pintor_.drawStaticText(canto, t);
     return;
   }
   pintor_.save();
   pintor_.translate(giro.px, giro.py);
   pintor_.rotate(giro.radianos * 180.0 / M_PI);
   pintor_.translate(-giro.px, -giro.py);
-  pintor_.drawText(r, kAlinha, t);
+  pintor_.drawStaticText(canto, t);
   pintor_.restore();
 }
 

@@ -4,6 +4,10 @@
 // not antialiased, with flat caps, as the redraw expects.
 #include <QColor>
 #include <QFont>
+#include <QHash>
+#include <QPair>
+#include <QStaticText>
+#include <QString>
 #include <QImage>
 #include <QPainter>
 #include <QLineF>
@@ -43,7 +47,8 @@ class CanvasQt : public Canvas {
   void descarregaLinhas();
   void descarregaMarcas();
   const QVector<QPoint>& formaMarca(int largura, int altura);
-  const QFont& fonte(double tamanho);
+  const QFont& fonte(int pixels);
+  const QStaticText& textoPronto(const QString& texto, int pixels);
 
   QImage imagem_, reserva_;
   QPainter pintor_;
@@ -53,10 +58,14 @@ class CanvasQt : public Canvas {
   bool canetaPendente_ = true;
   // Small circles (the point markers, tens of thousands per redraw) are
   // stamped as the pixels QPainter draws for them: an opaque colour is
-  // written straight into the image, another one painted in one call.
+  // written straight into the image, another one gathered and painted in
+  // one call.
   QVector<QPoint> marcas_;
   // Lines of the same stroke go out in one call.
   QVector<QLineF> linhas_;
   std::map<int, QVector<QPoint>> formas_;  // by width * 16 + height
-  std::map<int, QFont> fontes_;            // by pixel size
+  std::map<int, QFont> fontes_;  // by pixel size
+  QHash<QPair<int, QString>, QStaticText> textos_;
+  uchar* bits_ = nullptr;                  // the image's pixels while a scene is on
+  qsizetype linhaBytes_ = 0;
 };
