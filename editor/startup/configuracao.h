@@ -58,7 +58,9 @@ struct ConfiguracaoTela {
 // (at 2 or less a zoom step shrinks the view to nothing or mirrors it).
 ErroLeitura interpretaTela(std::string_view bytes, ConfiguracaoTela& tela);
 std::string bytesTela(const ConfiguracaoTela& tela);
-ConfiguracaoTela leTela(Porta& porta);
+// recusada (when given) tells whether the file was missing or held a value
+// refused above, so that the window can offer the calibration.
+ConfiguracaoTela leTela(Porta& porta, bool* recusada = nullptr);
 bool gravaTela(Porta& porta, const ConfiguracaoTela& tela);
 
 // ---- ObraAtiva.par: the active project code ----

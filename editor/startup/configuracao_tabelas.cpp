@@ -81,11 +81,18 @@ std::string bytesTela(const ConfiguracaoTela& t) {
   return w.bytes();
 }
 
-ConfiguracaoTela leTela(Porta& porta) {
+ConfiguracaoTela leTela(Porta& porta, bool* recusada) {
   ConfiguracaoTela t;
-  leArquivoConfiguracao(
+  bool defeito = false;
+  const bool lido = leArquivoConfiguracao(
       porta, platform::mapPath(kArquivoTela),
-      [&](std::string_view b) { return interpretaTela(b, t); }, true);
+      [&](std::string_view b) {
+        ErroLeitura e = interpretaTela(b, t);
+        defeito = !e.ok();
+        return e;
+      },
+      true);
+  if (recusada) *recusada = !lido || defeito;
   return t;
 }
 

@@ -95,7 +95,7 @@ static void leArquivosProjeto(Porta& porta, std::string_view codigo, EstadoInici
 
 void iniciaEditor(Porta& porta, ObraAtiva& obra, EstadoInicio& estado) {
   estado.cores = leCores(porta);
-  estado.tela = leTela(porta);
+  estado.tela = leTela(porta, &estado.telaRecusada);
   leObraAtiva(porta, obra);
   std::string_view codigo(obra.codigoObra, strnlen(obra.codigoObra, sizeof obra.codigoObra));
   estado.campos.codigoObra = cp1252ToUtf8(codigo);
@@ -138,12 +138,15 @@ void mostraAjuda(Porta& porta, const ObraAtiva& obra) {
   porta.iniciaPrograma(comandoAjuda(obra.modoInicio));
 }
 
-void encerraEditor(Porta& porta, const ObraAtiva& obra, EstadoInicio& estado,
-                   const std::function<void()>& salvaPiso) {
+bool encerraEditor(Porta& porta, const ObraAtiva& obra, EstadoInicio& estado,
+                   const std::function<bool()>& salvaPiso) {
   if (obra.pisoNaoSalvo) {
     aviso(porta, kTituloCriticaEntrada, kTextoPisoNaoSalvo);
-    if (salvaPiso) salvaPiso();
+    // A floor that could not be written would be lost with the window.
+    if (salvaPiso && !salvaPiso() && !pergunta(porta, kTituloCriticaEntrada, kTextoEncerraSemSalvar))
+      return false;
   }
   fechaListas(estado.listas);
   porta.iniciaPrograma(comandoFim(obra.modoInicio));
+  return true;
 }

@@ -30,6 +30,7 @@ struct CamposInicio {
 struct EstadoInicio {
   CoresPapeis cores = coresPadrao();
   ConfiguracaoTela tela;
+  bool telaRecusada = false;  // resotela.par missing or refused: offer the calibration
   PadroesListas padroes;
   ListasProjeto listas;  // open from start-up to the end
   AlturasAberturas aberturas;
@@ -82,7 +83,13 @@ bool lerOutraObra(Porta& porta, ObraAtiva& obra, EstadoInicio& estado);
 // "Ajuda": starts the help viewer on the page of the mode.
 void mostraAjuda(Porta& porta, const ObraAtiva& obra);
 
-// The end: warns of an unsaved floor and saves it through salvaPiso, closes
-// the lists, starts the next program of the suite. The window closes after.
-void encerraEditor(Porta& porta, const ObraAtiva& obra, EstadoInicio& estado,
-                   const std::function<void()>& salvaPiso);
+inline constexpr std::string_view kTextoEncerraSemSalvar =
+    " O Piso Ativo não foi salvo. Encerrar assim mesmo?";
+
+// The end: warns of an unsaved floor and saves it through salvaPiso (true
+// when it was written), closes the lists, starts the next program of the
+// suite; true, and the window closes after. When the save fails the user is
+// asked whether to end anyway: "Não" returns false with nothing else done,
+// so the floor stays in memory.
+bool encerraEditor(Porta& porta, const ObraAtiva& obra, EstadoInicio& estado,
+                   const std::function<bool()>& salvaPiso);

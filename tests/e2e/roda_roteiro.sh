@@ -5,7 +5,8 @@
 # VORTANA_ROOT for the program); the program runs there offscreen as
 # "PROGRAM ARGS --script SCRIPT" with OUTDIR as its working folder (where its
 # screenshots go), and its standard output must equal SCRIPT's .expected file,
-# its exit status the one on the file's last line.
+# its exit status the one on the file's last line. The root's path in the
+# output is written {raiz}, so the expected files do not depend on it.
 # Beside SCRIPT, optionally:
 #   NAME.setup  bash script run with the root as $1 before the program; the
 #               build folder is in $VORTANA_BIN (for the sample installation
@@ -37,6 +38,7 @@ fi
 cd "$saida" || exit 1
 "$programa" "$@" --script "$roteiro" > saida.txt 2> erros.txt
 status=$?
+sed -i "s|${raiz//|/\\|}|{raiz}|g" saida.txt
 
 falhou=0
 if ! diff -u "$base.expected" saida.txt; then

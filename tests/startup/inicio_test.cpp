@@ -281,10 +281,11 @@ TEST(AjudaEFim, CommandLinesByStartMode) {
   mostraAjuda(i.porta, i.obra);
   i.obra.pisoNaoSalvo = 1;
   int salvos = 0;
-  encerraEditor(i.porta, i.obra, i.estado, [&] {
+  EXPECT_TRUE(encerraEditor(i.porta, i.obra, i.estado, [&] {
     ++salvos;
     i.porta.registro.push_back("save");
-  });
+    return true;
+  }));
   EXPECT_EQ(salvos, 1);
   const std::vector<std::string> esperado = {
       "start \"c:\\vortana.v10\\vortajuda.exe  c:\\vortana.v10\\ajuda\\estrutura\\lancamento.htm\"",
@@ -292,4 +293,48 @@ TEST(AjudaEFim, CommandLinesByStartMode) {
       "start \"c:\\vortana.v10\\VortanaV10a.exe 124 cad\""};
   EXPECT_EQ(i.porta.registro, esperado);
   EXPECT_EQ(i.estado.listas.aplica.arquivo, nullptr);
+}
+
+// A floor whose save fails is not lost silently: the user chooses.
+TEST(AjudaEFim, AFailedSaveAsksBeforeEnding) {
+  struct Caso {
+    int resposta;
+    bool encerra;
+  };
+  for (const Caso c : {Caso{kResposta2, true}, Caso{kResposta3, false}}) {
+    Instalacao i;
+    iniciaEditor(i.porta, i.obra, i.estado);
+    i.obra.modoInicio = 99;
+    i.obra.pisoNaoSalvo = 1;
+    i.porta.registro.clear();
+    i.porta.respostas = {kResposta2, c.resposta};
+    EXPECT_EQ(encerraEditor(i.porta, i.obra, i.estado, [] { return false; }), c.encerra);
+    std::vector<std::string> esperado = {
+        "message \" Crítica da entrada de dados \" \"Piso Ativo não tinha sido  Salvo\"",
+        "message \" Crítica da entrada de dados \" \" O Piso Ativo não foi salvo. Encerrar assim mesmo?\""};
+    if (c.encerra) esperado.push_back("start \"c:\\vortana.v10\\VortanaV10a.exe 124 cad\"");
+    EXPECT_EQ(i.porta.registro, esperado);
+    EXPECT_EQ(i.estado.listas.aplica.arquivo == nullptr, c.encerra);
+  }
+}
+
+// The window offers the calibration when resotela.par was missing or refused.
+TEST(Inicio, TellsWhenTheScreenSettingsWereNotTaken) {
+  struct Caso {
+    const char* bytes;  // nullptr: no file
+    bool recusada;
+  };
+  const Caso casos[] = {
+      {"1000\r\n1800\r\n   1.70000\r\n  15.00000\r\n   7.00000\r\n", false},
+      {nullptr, true},
+      {"1000\r\n1800\r\n   1.70000\r\n   2.00000\r\n   7.00000\r\n", true},
+      {"1000\r\n1800\r\n   0.00000\r\n  15.00000\r\n   7.00000\r\n", true},
+  };
+  for (const Caso& c : casos) {
+    Instalacao i;
+    if (c.bytes) i.raiz.escreve("tabelas/resotela.par", c.bytes);
+    else i.remove("tabelas/resotela.par");
+    iniciaEditor(i.porta, i.obra, i.estado);
+    EXPECT_EQ(i.estado.telaRecusada, c.recusada) << (c.bytes ? c.bytes : "(sem arquivo)");
+  }
 }

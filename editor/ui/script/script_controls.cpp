@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSet>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -36,11 +37,20 @@ bool hasCaption(QWidget* w, const QString& caption) {
   return t == caption || withoutMnemonic(t) == caption;
 }
 
+// Each widget once: a dialog owned by the main window is both a top-level
+// widget and one of the main window's children.
 QList<QWidget*> allWidgets() {
   QList<QWidget*> all;
+  QSet<QWidget*> seen;
+  auto add = [&](QWidget* w) {
+    if (!seen.contains(w)) {
+      seen.insert(w);
+      all.append(w);
+    }
+  };
   for (QWidget* top : QApplication::topLevelWidgets()) {
-    all.append(top);
-    all.append(top->findChildren<QWidget*>());
+    add(top);
+    for (QWidget* w : top->findChildren<QWidget*>()) add(w);
   }
   return all;
 }

@@ -1,0 +1,132 @@
+#pragma once
+// TForm2014a, the editor's main window: the prompt line and the pointer
+// read-out on top, the tool strip Panel1 at the left, the drawing surface
+// Image1 with its floating panels. It builds the controls, reads their
+// values, calls the core and shows what the core asks for.
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "editor/model/piso.h"
+#include "editor/startup/inicio.h"
+#include "editor/startup/comandos.h"
+#include "editor/startup/comandos_mouse.h"
+#include "editor/view/navegacao.h"
+#include "editor/view/redesenha.h"
+#include "editor/view/vista.h"
+
+class BarraFerramentas;
+class PainelCalibracao;
+class PainelCamadas;
+class PainelCores;
+class PainelNavegacao;
+class PainelSelecaoPiso;
+class PainelTeclado;
+class PortaQt;
+class QLabel;
+class QLineEdit;
+class SuperficieDesenho;
+class TForm3;
+class TSalvalancamento;
+
+class TForm2014a : public QWidget {
+  Q_OBJECT
+
+ public:
+  // argumentos: the command line after the program ("99 cad").
+  explicit TForm2014a(const QStringList& argumentos, QWidget* pai = nullptr);
+  ~TForm2014a() override;
+  // The message box and the save dialog, created after this window.
+  void ligaJanelas(TForm3* caixa, TSalvalancamento* salvamento);
+  // Start-up: mode, panels, cor.par, resotela.par, the project, the fields.
+  void inicia();
+
+  void redesenha();
+  void mostraPrompt(const std::string& texto);
+  // A command changed the structure: the unsaved picture shows.
+  void marcaNaoSalvo();
+
+  // For the window tests.
+  Piso& piso() { return *piso_; }
+  ObraAtiva& obra() { return obra_; }
+  Vista& vista() { return vista_; }
+  Navegacao& navegacao() { return nav_; }
+  EstadoInicio& estadoInicio() { return inicio_; }
+  EstadoComandos& comandos() { return comandos_; }
+  // The slots where each command plugs its handling of a click.
+  TratadoresComandos& tratadores() { return tratadores_; }
+  SuperficieDesenho* superficie() const { return superficie_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  // Construction and layout.
+  void constroi();
+  void dispoe();
+  void ligaControles();
+  void preencheCampos();
+
+  // The active project and floor.
+  void mostraObraEPiso();
+  void lerOutraObra();
+  bool salva();
+  void mostraIndicador();
+  void passaPisoPainel(int delta);
+  void passaPisoBarra(int delta);
+  void abreDaSelecao(bool recuperaArquitetura);
+  bool abreOPiso();
+  void limpaComandos();
+  void ocultaPaineis(const PaineisOcultos& paineis);
+
+  // The drawing surface and the view (Unit2014v8de_vista.cpp).
+  void superficieRedimensionada();
+  void pressao(int px, int py, bool direito);
+  void soltura(int px, int py, bool direito);
+  void movimento(int px, int py);
+  void roda(int entalhes, int px, int py);
+  void arraste(int dx, int dy);
+  void alternaVista(int botao);
+  void fimComandoVista();
+  void vistaInicial();
+  void passoVista(int direcao);
+  void mostraCalibracao();
+  void ajustaRazao(bool aumenta);
+  void confirmaCalibracao();
+  void alternaFundo();
+  void fimCores();
+
+  std::unique_ptr<Piso> piso_;  // the one floor of the whole run
+  ObraAtiva obra_;
+  EstadoInicio inicio_;
+  Vista vista_;
+  Navegacao nav_;
+  EstadoDesenho desenho_;
+  EstadoComandos comandos_;
+  TratadoresComandos tratadores_;
+  std::unique_ptr<PortaQt> porta_;
+  QStringList argumentos_;
+  bool encerrado_ = false;
+  std::string prompt_;
+
+  TForm3* caixa_ = nullptr;
+  TSalvalancamento* salvamento_ = nullptr;
+  QWidget* topo_ = nullptr;
+  QWidget* area_ = nullptr;
+  QLineEdit* edit1_ = nullptr;
+  QLineEdit* xMundo_ = nullptr;
+  QLineEdit* yMundo_ = nullptr;
+  QLineEdit* xTela_ = nullptr;
+  QLineEdit* yTela_ = nullptr;
+  QLabel* rotulosLeitura_[4] = {};
+  BarraFerramentas* barra_ = nullptr;
+  PainelNavegacao* navegacaoPainel_ = nullptr;
+  SuperficieDesenho* superficie_ = nullptr;
+  PainelSelecaoPiso* selecao_ = nullptr;
+  PainelCalibracao* calibracao_ = nullptr;
+  PainelCamadas* camadas_ = nullptr;
+  PainelCores* coresPainel_ = nullptr;
+  PainelTeclado* teclado_ = nullptr;
+};
