@@ -376,3 +376,26 @@ TEST(InclusaoPilar, RightClickShortcutsReachTheConfirmations) {
   EXPECT_EQ(aplicadas.back().retirada, false);
   EXPECT_FALSE(e.piso->pilares[1].presente());
 }
+
+TEST(InclusaoPilar, CreatedPillarsAreDrawnByTheRedraw) {
+  EditorTeste e;
+  e.obra.desenhoCarregado = 1;
+  e.campos.concretoAparente = true;
+  e.ponto(5, 5);
+  e.ponto(10, 10);
+  ASSERT_EQ(e.inclui(5, 5), 1);
+  e.pilares.forma = FormaPilar::circular;
+  ASSERT_EQ(e.inclui(10, 10), 2);
+  e.tela.registro.clear();
+  ASSERT_TRUE(Redesenha(e.tela, *e.piso, e.obra, e.vista, e.cores, e.desenho));
+  // The rectangle 20 x 40 from (5, 5) down: its four sides, in pixels.
+  const char* lados[] = {"linha 200,400 208,400", "linha 208,400 208,416",
+                         "linha 208,416 200,416", "linha 200,416 200,400"};
+  for (const char* lado : lados) EXPECT_EQ(e.tela.conta(lado), 1) << lado;
+  // The circle of 30 cm around (10, 10).
+  char s[64];
+  std::snprintf(s, sizeof s, "elipse %d,%d %d,%d", MundoParaTelaX(e.vista, 9.85),
+                MundoParaTelaY(e.vista, 9.85), MundoParaTelaX(e.vista, 10.15),
+                MundoParaTelaY(e.vista, 10.15));
+  EXPECT_EQ(e.tela.conta(s), 1) << s;
+}
