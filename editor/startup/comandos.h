@@ -18,6 +18,11 @@ struct EscolhasPendentes {
   int nPontosEscolhidos = 0;
   XY mouseAux1{0, 0};  // pressed positions, m; x = 0 means none
   XY mouseAux2{0, 0};
+  // Pillar entry: the first point when the pillar is turned by a second
+  // one (Ponto index, 0 = none) and its position, which stays right when
+  // a new auxiliary line re-sorts the point table.
+  int pontoDirecao = 0;
+  XY posicaoDirecao{0, 0};
 };
 
 // Entity commands a view command suspends while it runs.

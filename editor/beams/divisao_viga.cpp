@@ -1,0 +1,3 @@
+#include "editor/beams/divisao_viga.h"
+
+bool incluiPilarEmViga(Piso&, int) { return false; }
