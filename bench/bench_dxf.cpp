@@ -16,18 +16,6 @@
 
 namespace {
 
-class PortaMuda : public Porta {
- public:
-  int mensagem(std::string_view, std::string_view, BotoesMensagem) override { return kResposta2; }
-  void mensagemPlataforma(std::string_view) override {}
-  void prompt(std::string_view) override {}
-  void redesenha() override {}
-  void processaEventos() override {}
-  void iniciaPrograma(std::string_view) override {}
-  bool escolheArquivo(std::string_view, std::string&) override { return false; }
-  void andamentoSalvamento(std::string_view, bool) override {}
-};
-
 // A deterministic floor plan that fills every table: 14999 LINE, 999 CIRCLE,
 // 1499 ARC, 599 polylines with 6012 vertices in all, 499 TEXT, on a dozen
 // layers, coordinates in centimetres with decimals as CAD programs write them.

@@ -16,22 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PortaMuda : public Porta {
- public:
-  int mensagem(std::string_view, std::string_view, BotoesMensagem) override {
-    ++mensagens;
-    return kResposta2;
-  }
-  void mensagemPlataforma(std::string_view) override {}
-  void prompt(std::string_view) override {}
-  void redesenha() override {}
-  void processaEventos() override {}
-  void iniciaPrograma(std::string_view) override {}
-  bool escolheArquivo(std::string_view, std::string&) override { return false; }
-  void andamentoSalvamento(std::string_view, bool) override {}
-  int mensagens = 0;
-};
-
 double v(int i, int k) { return (i * 37 + k * 11) % 100000 * 0.0137 - 250.0; }
 
 template <class T, int C, class F>

@@ -20,18 +20,6 @@ namespace {
 
 constexpr int kLarguraTela = 1920, kAlturaTela = 1080;
 
-class PortaMuda : public Porta {
- public:
-  int mensagem(std::string_view, std::string_view, BotoesMensagem) override { return kResposta2; }
-  void mensagemPlataforma(std::string_view) override {}
-  void prompt(std::string_view) override {}
-  void redesenha() override {}
-  void processaEventos() override {}
-  void iniciaPrograma(std::string_view) override {}
-  bool escolheArquivo(std::string_view, std::string&) override { return false; }
-  void andamentoSalvamento(std::string_view, bool) override {}
-};
-
 // Every file of the set comes from the golden files of the tests, by name.
 class FonteExemplo : public FonteArquivos {
  public:

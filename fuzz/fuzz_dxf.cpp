@@ -11,18 +11,6 @@
 
 namespace {
 
-class PortaMuda : public Porta {
- public:
-  int mensagem(std::string_view, std::string_view, BotoesMensagem) override { return kResposta2; }
-  void mensagemPlataforma(std::string_view) override {}
-  void prompt(std::string_view) override {}
-  void redesenha() override {}
-  void processaEventos() override {}
-  void iniciaPrograma(std::string_view) override {}
-  bool escolheArquivo(std::string_view, std::string&) override { return false; }
-  void andamentoSalvamento(std::string_view, bool) override {}
-};
-
 void exige(bool condicao) {
   if (!condicao) std::abort();
 }

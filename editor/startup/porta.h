@@ -45,3 +45,21 @@ inline bool pergunta(Porta& porta, std::string_view titulo, std::string_view tex
 
 inline constexpr std::string_view kTituloCriticaEntrada = " Crítica da entrada de dados ";
 inline constexpr std::string_view kTituloCriticaDados = " Crítica  de dados ";
+
+// A port that shows nothing and answers every message box with its second
+// button, for runs without a user (benchmarks, fuzzing).
+class PortaMuda : public Porta {
+ public:
+  int mensagens = 0;  // message boxes asked for
+  int mensagem(std::string_view, std::string_view, BotoesMensagem) override {
+    ++mensagens;
+    return kResposta2;
+  }
+  void mensagemPlataforma(std::string_view) override {}
+  void prompt(std::string_view) override {}
+  void redesenha() override {}
+  void processaEventos() override {}
+  void iniciaPrograma(std::string_view) override {}
+  bool escolheArquivo(std::string_view, std::string&) override { return false; }
+  void andamentoSalvamento(std::string_view, bool) override {}
+};
