@@ -177,7 +177,7 @@ class EditorArqTest : public QObject {
     for (const char* nome : {"Panel22", "Panel8", "Panel9", "Panel5", "IndicadorAtividade"})
       QVERIFY2(!controle(nome)->isVisible(), nome);
     QCOMPARE(controle("Panel9")->size(), QSize(249, 241));
-    QCOMPARE(controle("Panel8")->size(), QSize(193, 113));
+    QCOMPARE(controle("Panel8")->size(), QSize(185, 113));  // the keypad stands at its x + 185
   }
 
   // Digits and one comma, at most six characters; the editing keys always.
