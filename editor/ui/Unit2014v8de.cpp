@@ -13,6 +13,7 @@
 #include "editor/model/troca_piso.h"
 #include "editor/ui/BarraFerramentas.h"
 #include "editor/ui/Construcao.h"
+#include "editor/ui/FiltroDecimal.h"
 #include "editor/ui/ImagemBotao.h"
 #include "editor/ui/PainelCalibracao.h"
 #include "editor/ui/PainelCamadas.h"
@@ -100,7 +101,9 @@ void TForm2014a::constroi() {
   coresPainel_ = new PainelCores(inicio_.cores, area_);
   constroiArquitetura();
   teclado_ = new PainelTeclado(comandos_, area_);
+  // The fields built so far take the keypad and the decimal key filter by name.
   teclado_->registraCampos(this);
+  filtroDecimal_->instala(this);
 
   // The subroutine button that other commands invoke by name.
   auto* limpa = criaBotao(this, "LimpaComandos", QString(), QRect(0, 0, 1, 1));

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "editor/architecture/leitor_dxf.h"
 #include "editor/ui/BarraFerramentas.h"
@@ -46,7 +47,6 @@ void TForm2014a::constroiArquitetura() {
                      static_cast<QWidget*>(painelLinhasAux_)})
     p->hide();
   filtroDecimal_ = new FiltroDecimalQt(this);
-  filtroDecimal_->instala(this);
   // The busy indicator of the main window, at the end of the prompt line.
   indicadorAtividade_ = new QProgressBar(topo_);
   indicadorAtividade_->setObjectName(QStringLiteral("IndicadorAtividade"));
