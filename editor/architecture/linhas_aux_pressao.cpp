@@ -1,4 +1,5 @@
 // The press on the drawing surface while an auxiliary-line point is picked.
+#include "editor/architecture/escala.h"
 #include "editor/architecture/linhas_aux_interno.h"
 #include "editor/startup/porta.h"
 #include "editor/startup/selecao.h"
@@ -66,6 +67,13 @@ bool pressaoPilar(ContextoLinhasAux& ctx, const Clique& c, Cor cor, RespostaLinh
 
 // The nearest point among those within 0.5 m of the press in x.
 bool pressaoPonto(ContextoLinhasAux& ctx, const Clique& c, Cor cor, RespostaLinhasAux& r) {
+  // The search below needs the table in ascending x. One rebuilt by a move
+  // of the drawing or read from a file is sorted first; no pick refers to it
+  // yet, since both clear the commands.
+  if (ctx.aux.pontosOrdenados == 0) {
+    ordenaPontosPorX(ctx.piso);
+    ctx.aux.pontosOrdenados = 1;
+  }
   const EscolhaJanela j = pontoMaisProximoJanela(ctx.piso.pontos, c.x, c.y);
   if (!j.achou) {
     aviso(ctx.porta, kTituloCriticaEntrada, kTextoPontoNaoEncontrado);

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 
@@ -12,6 +13,7 @@
 #include "editor/model/troca_piso.h"
 #include "editor/ui/BarraFerramentas.h"
 #include "editor/ui/Construcao.h"
+#include "editor/ui/FiltroDecimal.h"
 #include "editor/ui/ImagemBotao.h"
 #include "editor/ui/PainelCalibracao.h"
 #include "editor/ui/PainelCamadas.h"
@@ -25,6 +27,7 @@
 #include "editor/ui/Usalvalancamento.h"
 #include "editor/ui/script/script_driver.h"
 #include "editor/view/ajustes_tela.h"
+#include "editor/view/layers.h"
 
 // The tool pictures are compiled in when the program has them.
 static void carregaImagens() {
@@ -94,10 +97,13 @@ void TForm2014a::constroi() {
   navegacaoPainel_ = new PainelNavegacao(area_);
   selecao_ = new PainelSelecaoPiso(area_);
   calibracao_ = new PainelCalibracao(area_);
-  camadas_ = new PainelCamadas(inicio_.cores, desenho_, area_);
+  camadas_ = new PainelCamadas(*piso_, inicio_.cores, desenho_, area_);
   coresPainel_ = new PainelCores(inicio_.cores, area_);
+  constroiArquitetura();
   teclado_ = new PainelTeclado(comandos_, area_);
+  // The fields built so far take the keypad and the decimal key filter by name.
   teclado_->registraCampos(this);
+  filtroDecimal_->instala(this);
 
   // The subroutine button that other commands invoke by name.
   auto* limpa = criaBotao(this, "LimpaComandos", QString(), QRect(0, 0, 1, 1));
@@ -120,7 +126,9 @@ void TForm2014a::dispoe() {
     x -= 24;
     rotulosLeitura_[i]->setGeometry(x, 3, 20, 24);
   }
-  edit1_->setGeometry(4, 3, std::max(100, x - 12), 24);
+  const int larguraPrompt = std::max(100, x - 84);
+  edit1_->setGeometry(4, 3, larguraPrompt, 24);
+  indicadorAtividade_->setGeometry(larguraPrompt + 10, 9, 62, 12);
 
   barra_->setGeometry(0, kAlturaTopo, BarraFerramentas::kLargura, h - kAlturaTopo);
   area_->setGeometry(BarraFerramentas::kLargura, kAlturaTopo, w - BarraFerramentas::kLargura,
@@ -147,8 +155,8 @@ void TForm2014a::ligaControles() {
           [this] { ocultaPaineis(cancelaComandos(comandos_, nav_, *porta_)); });
   connect(barra_->imagem("Image18"), &ImagemBotao::clicked, this, [this] {
     navegacaoPainel_->hide();
-    camadas_->move(34, 10);
-    camadas_->mostraModoRotulo();
+    camadas_->move(kEsquerdaPainelLayers, 10);
+    camadas_->abre();
     camadas_->show();
     camadas_->raise();
   });
@@ -174,7 +182,7 @@ void TForm2014a::ligaControles() {
   connect(camadas_, &PainelCamadas::ok, this, [this] {
     camadas_->hide();
     redesenha();
-    gravaCores(*porta_, inicio_.cores);
+    okPainelLayers(inicio_.cores, *porta_);
   });
   connect(coresPainel_, &PainelCores::teste, this, &TForm2014a::redesenha);
   connect(coresPainel_, &PainelCores::fim, this, &TForm2014a::fimCores);
@@ -219,6 +227,7 @@ void TForm2014a::ligaControles() {
     const QByteArray nome = "Image" + QByteArray::number(direcao);
     connect(barra_->imagem(nome.constData()), &ImagemBotao::clicked, this, [this, direcao] { passoVista(direcao); });
   }
+  ligaArquitetura();
 }
 
 void TForm2014a::ligaJanelas(TForm3* caixa, TSalvalancamento* salvamento) {
@@ -353,6 +362,10 @@ bool TForm2014a::abreOPiso() {
   DefineJanela(vista_, 0, 0, c.larguraVista, c.alturaVista);
   calibracao_->hide();
   selecao_->hide();
+  // The points as the file holds them, in no known order; no scale picks.
+  linhasAux_ = {};
+  escala_ = {};
+  camadas_->mostraAgrupados(0);
   obra_.pisoNaoSalvo = 0;
   mostraIndicador();
   redesenha();

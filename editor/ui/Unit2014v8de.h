@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "editor/architecture/escala_interativa.h"
+#include "editor/architecture/linhas_aux.h"
+#include "editor/architecture/posicionamento.h"
 #include "editor/model/piso.h"
 #include "editor/startup/inicio.h"
 #include "editor/startup/comandos.h"
@@ -17,6 +20,10 @@
 #include "editor/view/vista.h"
 
 class BarraFerramentas;
+class FiltroDecimalQt;
+class PainelDxf;
+class PainelEscala;
+class PainelLinhasAux;
 class PainelCalibracao;
 class PainelCamadas;
 class PainelCores;
@@ -26,6 +33,7 @@ class PainelTeclado;
 class PortaQt;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class SuperficieDesenho;
 class TForm3;
 class TSalvalancamento;
@@ -57,6 +65,8 @@ class TForm2014a : public QWidget {
   // The slots where each command plugs its handling of a click.
   TratadoresComandos& tratadores() { return tratadores_; }
   SuperficieDesenho* superficie() const { return superficie_; }
+  // The reading of a chosen DXF file, as Image2 goes on after its dialog.
+  void leDxfDe(const std::string& caminho);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -98,6 +108,22 @@ class TForm2014a : public QWidget {
   void alternaFundo();
   void fimCores();
 
+  // The architecture: DXF reading, placement, scaling, auxiliary lines
+  // (Unit2014v8de_arquitetura.cpp).
+  void constroiArquitetura();
+  void ligaArquitetura();
+  void leDxf();
+  void mostraPainelDxf();
+  void encerraPorLimite(int status);
+  ContextoPosicionamento contextoPosicionamento();
+  void aplicaPosicionamento(const RespostaPosicionamento& r);
+  ContextoEscala contextoEscala();
+  void iniciaEscala();
+  void aplicaEscala(const RespostaEscala& r);
+  ContextoLinhasAux contextoLinhasAux();
+  void aplicaLinhasAux(const RespostaLinhasAux& r);
+  void mostraOcupado(bool ocupado);
+
   std::unique_ptr<Piso> piso_;  // the one floor of the whole run
   ObraAtiva obra_;
   EstadoInicio inicio_;
@@ -106,6 +132,8 @@ class TForm2014a : public QWidget {
   EstadoDesenho desenho_;
   EstadoComandos comandos_;
   TratadoresComandos tratadores_;
+  EstadoLinhasAux linhasAux_;
+  EstadoEscala escala_;
   std::unique_ptr<PortaQt> porta_;
   QStringList argumentos_;
   bool encerrado_ = false;
@@ -129,4 +157,9 @@ class TForm2014a : public QWidget {
   PainelCamadas* camadas_ = nullptr;
   PainelCores* coresPainel_ = nullptr;
   PainelTeclado* teclado_ = nullptr;
+  PainelDxf* painelDxf_ = nullptr;
+  PainelEscala* painelEscala_ = nullptr;
+  PainelLinhasAux* painelLinhasAux_ = nullptr;
+  FiltroDecimalQt* filtroDecimal_ = nullptr;
+  QProgressBar* indicadorAtividade_ = nullptr;
 };

@@ -624,6 +624,25 @@ TEST(PressaoLinhaAux, PontoMaisProximoNaJanelaDeX) {
   EXPECT_EQ(cena.comandos.escolhas.pontoAux2, 3);
 }
 
+// After a move of the drawing the point table is in entity order; the
+// first pick sorts it, so the points in the x window are found.
+TEST(PressaoLinhaAux, TabelaForaDeOrdemEOrdenadaNaPrimeiraEscolha) {
+  Cena cena;
+  cena.ponto(9, 1);
+  cena.ponto(1, 1);
+  cena.ponto(5, 5);
+  cena.ponto(3, 2);
+  cena.aux.pontosOrdenados = 0;
+  RespostaLinhasAux r;
+  ASSERT_TRUE(cena.pressiona(3.1, 2.1, r));
+  EXPECT_EQ(cena.aux.pontosOrdenados, 1);
+  const Ponto& p = cena.piso->pontos[cena.comandos.escolhas.pontoAux2];
+  EXPECT_EQ(p.x, 3);
+  EXPECT_EQ(p.y, 2);
+  for (int k = 2; k <= cena.piso->pontos.n; ++k)
+    EXPECT_LE(cena.piso->pontos[k - 1].x, cena.piso->pontos[k].x);
+}
+
 TEST(PressaoLinhaAux, PontosDePilarNaEntradaDeViga) {
   Cena cena;
   cena.desenho.entradaViga = true;

@@ -11,7 +11,8 @@
 #   NAME.setup  bash script run with the root as $1 before the program; the
 #               build folder is in $VORTANA_BIN (for the sample installation
 #               generator). Without it the root holds only
-#               tabelas/ObraAtiva.par naming the project DEMO.
+#               tabelas/ObraAtiva.par naming the project DEMO. Its exit
+#               status 77 skips the session (something it needs is missing).
 #   NAME.check  bash script run with the root as $1 and OUTDIR as $2 after the
 #               program, to check the files it wrote; it fails the test by
 #               failing.
@@ -29,7 +30,10 @@ export XDG_RUNTIME_DIR=$saida/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 if [ -f "$base.setup" ]; then
-  bash "$base.setup" "$raiz" || { echo "falhou a preparação $base.setup"; exit 1; }
+  bash "$base.setup" "$raiz"
+  preparo=$?
+  [ $preparo -eq 77 ] && exit 77
+  [ $preparo -eq 0 ] || { echo "falhou a preparação $base.setup"; exit 1; }
 else
   mkdir -p "$raiz/tabelas"
   printf 'DEMO\r\n' > "$raiz/tabelas/ObraAtiva.par"
