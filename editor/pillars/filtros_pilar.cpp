@@ -1,8 +1,21 @@
 #include "editor/pillars/filtros_pilar.h"
 
+#include "editor/architecture/escala_interativa.h"
+
 namespace {
 
 bool digito(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+TeclaFiltro teclaFiltro(Tecla tecla) {
+  switch (tecla.edicao) {
+    case TeclaEdicao::retrocesso: return TeclaFiltro::retrocesso;
+    case TeclaEdicao::apaga: return TeclaFiltro::apaga;
+    case TeclaEdicao::esquerda: return TeclaFiltro::esquerda;
+    case TeclaEdicao::direita: return TeclaFiltro::direita;
+    case TeclaEdicao::nenhuma: break;
+  }
+  return TeclaFiltro::caractere;
+}
 
 // Digits only, while the text holds fewer than `maximo` characters.
 bool filtroDigitos(std::string_view texto, Tecla tecla, std::size_t maximo) {
@@ -12,19 +25,9 @@ bool filtroDigitos(std::string_view texto, Tecla tecla, std::size_t maximo) {
 
 }  // namespace
 
-bool FiltroDecimal(std::string_view texto, Tecla tecla) {
-  if (tecla.edicao != TeclaEdicao::nenhuma) return true;
-  if (tecla.caractere == U',') {
-    if (texto.find(',') != std::string_view::npos) return false;
-  } else if (!digito(tecla.caractere)) {
-    return false;
-  }
-  return texto.size() < 6;
-}
-
 bool aceitaTecla(CampoPilar campo, std::string_view texto, Tecla tecla) {
   switch (campo) {
-    case CampoPilar::deltaMov: return FiltroDecimal(texto, tecla);
+    case CampoPilar::deltaMov: return FiltroDecimal(texto, teclaFiltro(tecla), tecla.caractere);
     case CampoPilar::carga: return filtroDigitos(texto, tecla, 5);
     default: return filtroDigitos(texto, tecla, 3);
   }

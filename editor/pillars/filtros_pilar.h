@@ -22,11 +22,8 @@ enum class CampoPilar {
 };
 
 // bw, h, Fi and the nickname: digits, at most 3 characters.
-// Delta Mov.: the decimal filter below.
+// Delta Mov.: FiltroDecimal (editor/architecture/escala_interativa.h).
 // The point load: digits while the text is shorter than 5 characters (the
 // beam load's filter), so whole kgf up to 99999.
 bool aceitaTecla(CampoPilar campo, std::string_view texto, Tecla tecla);
 
-// The decimal filter of the fields that take a length: digits and one
-// decimal comma, at most 6 characters.
-bool FiltroDecimal(std::string_view texto, Tecla tecla);
