@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/architecture/linhas_aux.h"
 #include "editor/model/piso.h"
 #include "editor/startup/inicio.h"
 #include "editor/startup/comandos.h"
@@ -23,6 +24,7 @@ class PainelCores;
 class PainelNavegacao;
 class PainelSelecaoPiso;
 class PainelTeclado;
+class PaineisPilares;
 class PortaQt;
 class QLabel;
 class QLineEdit;
@@ -98,6 +100,9 @@ class TForm2014a : public QWidget {
   void alternaFundo();
   void fimCores();
 
+  // The pillar panels (Unit2014v8de_pilares.cpp).
+  void ligaPilares();
+
   std::unique_ptr<Piso> piso_;  // the one floor of the whole run
   ObraAtiva obra_;
   EstadoInicio inicio_;
@@ -106,6 +111,7 @@ class TForm2014a : public QWidget {
   EstadoDesenho desenho_;
   EstadoComandos comandos_;
   TratadoresComandos tratadores_;
+  EstadoLinhasAux linhasAux_;
   std::unique_ptr<PortaQt> porta_;
   QStringList argumentos_;
   bool encerrado_ = false;
@@ -129,4 +135,5 @@ class TForm2014a : public QWidget {
   PainelCamadas* camadas_ = nullptr;
   PainelCores* coresPainel_ = nullptr;
   PainelTeclado* teclado_ = nullptr;
+  PaineisPilares* pilares_ = nullptr;
 };
