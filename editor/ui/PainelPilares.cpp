@@ -175,6 +175,10 @@ void PaineisPilares::constroiPainelPilares() {
 
 void PaineisPilares::constroiConfirmacao() {
   confirmacao_ = criaPainel(area_, "Panel7", kLarguraConfirmacao, kAlturaConfirmacao);
+  // The captions are long for the panel's fixed width.
+  QFont fonte = confirmacao_->font();
+  fonte.setPointSizeF(fonte.pointSizeF() * 0.85);
+  confirmacao_->setFont(fonte);
   auto* inclui = criaBotao(confirmacao_, "Button13", QStringLiteral("Inclui Pilar neste Ponto"),
                            QRect(5, 5, 148, 32));
   direcao_ = criaBotao(confirmacao_, "Button15", QStringLiteral("Informa direção do Pilar"),
