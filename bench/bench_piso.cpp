@@ -154,7 +154,7 @@ void BM_LeArquivos(benchmark::State& state) {
   for (ArquivoPiso arq : kOrdemGravacao)
     arquivos[static_cast<int>(arq)] = escreveArquivo(arq, *a.piso, c);
   for (auto _ : state) {
-    ErroLeitura erro;
+    ErroArquivoPiso erro;
     for (ArquivoPiso arq : kOrdemLeitura)
       if (!leArquivo(arq, arquivos[static_cast<int>(arq)], *a.piso, erro))
         state.SkipWithError("falhou");

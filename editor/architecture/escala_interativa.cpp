@@ -35,7 +35,7 @@ RespostaEscala iniciaEscala(ContextoEscala& ctx) {
   terminaNavegacao(ctx.nav);
   r.cursorPadrao = true;
   if (ctx.piso.pilares.n > 0) {
-    aviso(ctx.porta, kTituloCriticaEntrada, kTextoJaHaPilares);
+    aviso(ctx.porta, kTituloCriticaEntrada, kTextoJaHaPilaresEscala);
     return r;
   }
   c.modoEscala = 1;

@@ -19,7 +19,7 @@ struct CoresPapeis;
 struct Navegacao;
 struct Vista;
 
-inline constexpr std::string_view kTextoJaHaPilares = " Já há Pilares Nesta Arquitetura.";
+inline constexpr std::string_view kTextoJaHaPilaresEscala = " Já há Pilares Nesta Arquitetura.";
 inline constexpr std::string_view kPromptPrimeiroPontoEscala =
     "Selecione o primeiro Ponto do segmento, com comprimento conhecido.";
 inline constexpr std::string_view kPromptSegundoPontoEscala = "Selecione o segundo Ponto.";

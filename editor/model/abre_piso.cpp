@@ -68,7 +68,7 @@ bool abrePiso(Piso& piso, ObraAtiva& obra, Porta& porta, FonteArquivos& fonte) {
       alterouTabelas = true;
       continue;
     }
-    ErroLeitura erro;
+    ErroArquivoPiso erro;
     const bool lido = leArquivo(arquivo, bytes, piso, erro);
     // The header is stored only when read whole; any other file changes its tables.
     if (lido || arquivo != ArquivoPiso::piso) alterouTabelas = true;

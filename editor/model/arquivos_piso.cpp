@@ -136,7 +136,7 @@ class Leitor {
  public:
   Piso& piso;
   ContagensSalvar salvar;  // not used when reading
-  ErroLeitura erro;
+  ErroArquivoPiso erro;
 
   Leitor(Piso& p, std::string_view bytes) : piso(p), r_(bytes) {}
   bool ok() const { return ok_; }
@@ -245,7 +245,7 @@ std::string escreveArquivo(ArquivoPiso arquivo, const Piso& piso, const Contagen
   return e.w.bytes();
 }
 
-bool leArquivo(ArquivoPiso arquivo, std::string_view bytes, Piso& piso, ErroLeitura& erro) {
+bool leArquivo(ArquivoPiso arquivo, std::string_view bytes, Piso& piso, ErroArquivoPiso& erro) {
   esvaziaTabelas(arquivo, piso);
   Leitor l(piso, bytes);
   descreveArquivo(arquivo, l);

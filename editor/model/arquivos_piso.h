@@ -72,7 +72,7 @@ ContagensSalvar contagensDasTabelas(const Piso& piso);
 // The bytes of one file of the floor.
 std::string escreveArquivo(ArquivoPiso arquivo, const Piso& piso, const ContagensSalvar& contagens);
 
-struct ErroLeitura {
+struct ErroArquivoPiso {
   int linha = 0;
   std::string motivo;  // Portuguese, e.g. "esperado um número inteiro, fim do arquivo"
 };
@@ -82,7 +82,7 @@ struct ErroLeitura {
 // the line and the reason; the table being read then holds the records that
 // were read whole, and nothing is ever stored past a table. The header is
 // stored only when all of it was read.
-bool leArquivo(ArquivoPiso arquivo, std::string_view bytes, Piso& piso, ErroLeitura& erro);
+bool leArquivo(ArquivoPiso arquivo, std::string_view bytes, Piso& piso, ErroArquivoPiso& erro);
 
 // Empties the tables a counted file fills (no-op for files whose counts come
 // from the header).

@@ -205,7 +205,7 @@ RespostaPilar capturaPilares(ContextoPilares& ctx, const CamposPilar& campos) {
   RespostaPilar r;
   Piso& piso = ctx.piso;
   if (piso.pilares.n > 0) {
-    aviso(ctx.porta, kTituloEntradaPilares, kTextoJaHaPilares);
+    aviso(ctx.porta, kTituloEntradaPilares, kTextoJaHaPilaresCaptura);
     return r;
   }
   const int contornos = contornosPilares(piso);

@@ -11,7 +11,7 @@
 #include "editor/pillars/pilares.h"
 
 inline constexpr std::string_view kTituloEntradaPilares = " Crítica da entrada de Pilares ";
-inline constexpr std::string_view kTextoJaHaPilares = "Já há Pilares no Projeto, apague-os.";
+inline constexpr std::string_view kTextoJaHaPilaresCaptura = "Já há Pilares no Projeto, apague-os.";
 
 constexpr int kFormaSeisCantos = 2;
 constexpr int kFormaOitoCantos = 3;

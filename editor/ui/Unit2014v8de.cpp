@@ -19,6 +19,7 @@
 #include "editor/ui/PainelCamadas.h"
 #include "editor/ui/PainelCores.h"
 #include "editor/ui/PainelNavegacao.h"
+#include "editor/ui/PainelPilares.h"
 #include "editor/ui/PainelSelecaoPiso.h"
 #include "editor/ui/PainelTeclado.h"
 #include "editor/ui/PortaQt.h"
@@ -95,6 +96,7 @@ void TForm2014a::constroi() {
   area_->setObjectName(QStringLiteral("AreaDesenho"));
   superficie_ = new SuperficieDesenho(vista_, area_);
   navegacaoPainel_ = new PainelNavegacao(area_);
+  pilares_ = new PaineisPilares(area_);
   selecao_ = new PainelSelecaoPiso(area_);
   calibracao_ = new PainelCalibracao(area_);
   camadas_ = new PainelCamadas(*piso_, inicio_.cores, desenho_, area_);
@@ -241,6 +243,7 @@ void TForm2014a::ligaJanelas(TForm3* caixa, TSalvalancamento* salvamento) {
   l.redesenha = [this] { redesenha(); };
   porta_ = std::make_unique<PortaQt>(std::move(l));
   connect(salvamento_, &TSalvalancamento::salvaPedido, this, [this] { salva(); });
+  ligaPilares();
 }
 
 void TForm2014a::inicia() {
@@ -385,7 +388,8 @@ void TForm2014a::ocultaPaineis(const PaineisOcultos& paineis) {
   // The panels of the commands that exist in this window.
   const std::pair<bool, const char*> kPaineis[] = {{paineis.linhasAux, "Panel9"}, {paineis.pilares, "Panel4"},
                                                    {paineis.teclado, "Panel11"}, {paineis.vigas, "Panel12"},
-                                                   {paineis.lajes, "Panel14"}};
+                                                   {paineis.lajes, "Panel14"},    {paineis.pilares, "Panel6"},
+                                                   {paineis.pilares, "Panel7"},   {paineis.pilares, "Panel10"}};
   for (const auto& [oculta, nome] : kPaineis)
     if (oculta)
       if (QWidget* p = findChild<QWidget*>(QString::fromLatin1(nome))) p->hide();

@@ -30,6 +30,7 @@ class PainelCores;
 class PainelNavegacao;
 class PainelSelecaoPiso;
 class PainelTeclado;
+class PaineisPilares;
 class PortaQt;
 class QLabel;
 class QLineEdit;
@@ -124,6 +125,9 @@ class TForm2014a : public QWidget {
   void aplicaLinhasAux(const RespostaLinhasAux& r);
   void mostraOcupado(bool ocupado);
 
+  // The pillar panels (Unit2014v8de_pilares.cpp).
+  void ligaPilares();
+
   std::unique_ptr<Piso> piso_;  // the one floor of the whole run
   ObraAtiva obra_;
   EstadoInicio inicio_;
@@ -162,4 +166,5 @@ class TForm2014a : public QWidget {
   PainelLinhasAux* painelLinhasAux_ = nullptr;
   FiltroDecimalQt* filtroDecimal_ = nullptr;
   QProgressBar* indicadorAtividade_ = nullptr;
+  PaineisPilares* pilares_ = nullptr;
 };

@@ -118,7 +118,7 @@ TEST(ArquivosPiso, ValuesReadBackFromTheirFormats) {
   EXPECT_EQ(bytes.substr(0, 15), "1\r\n -1234.568\r\n");
 
   auto lido = novoPiso();
-  ErroLeitura erro;
+  ErroArquivoPiso erro;
   ASSERT_TRUE(leArquivo(ArquivoPiso::lajes, bytes, *lido, erro)) << erro.motivo;
   const Laje& r = lido->lajes[1];
   EXPECT_EQ(r.xRotulo, -1234.568);
