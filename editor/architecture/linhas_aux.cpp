@@ -283,3 +283,9 @@ bool geraLinhaDxf(ContextoLinhasAux& ctx, const CamposLinhasAux& campos, Respost
   r.redesenhar = true;
   return true;
 }
+
+void garantePontosOrdenados(Piso& piso, EstadoLinhasAux& aux) {
+  if (aux.pontosOrdenados != 0) return;
+  ordenaPontosPorX(piso);
+  aux.pontosOrdenados = 1;
+}

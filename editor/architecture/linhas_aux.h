@@ -58,6 +58,11 @@ struct EstadoLinhasAux {
   int pontosOrdenados = 0;  // 1 while the point table is known to be in ascending x
 };
 
+// Sorts the point table by x unless it is known to be sorted already: the
+// windowed point search needs it. A table rebuilt by a move of the drawing
+// or read from a file is in entity order.
+void garantePontosOrdenados(Piso& piso, EstadoLinhasAux& aux);
+
 // What the panel's controls hold; the window reads them before each call.
 struct CamposLinhasAux {
   bool horizontal = true;      // AuxiHorizontal

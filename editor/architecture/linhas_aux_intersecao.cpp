@@ -133,10 +133,7 @@ bool GeraPontosIntersecao(ContextoLinhasAux& ctx, RespostaLinhasAux& r) {
 }
 
 void passoFinalLinhasAux(ContextoLinhasAux& ctx, RespostaLinhasAux& r) {
-  if (ctx.aux.pontosOrdenados == 0) {
-    ordenaPontosPorX(ctx.piso);
-    ctx.aux.pontosOrdenados = 1;
-  }
+  garantePontosOrdenados(ctx.piso, ctx.aux);
   if (ctx.comandos.modoIncluiPilar != 0 || ctx.comandos.modoIncluiViga != 0) return;
   r.painel = false;
   r.teclado = false;

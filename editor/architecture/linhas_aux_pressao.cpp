@@ -67,13 +67,9 @@ bool pressaoPilar(ContextoLinhasAux& ctx, const Clique& c, Cor cor, RespostaLinh
 
 // The nearest point among those within 0.5 m of the press in x.
 bool pressaoPonto(ContextoLinhasAux& ctx, const Clique& c, Cor cor, RespostaLinhasAux& r) {
-  // The search below needs the table in ascending x. One rebuilt by a move
-  // of the drawing or read from a file is sorted first; no pick refers to it
-  // yet, since both clear the commands.
-  if (ctx.aux.pontosOrdenados == 0) {
-    ordenaPontosPorX(ctx.piso);
-    ctx.aux.pontosOrdenados = 1;
-  }
+  // No pick refers to the table yet when it is still unsorted: the move and
+  // the opening that leave it so both clear the commands.
+  garantePontosOrdenados(ctx.piso, ctx.aux);
   const EscolhaJanela j = pontoMaisProximoJanela(ctx.piso.pontos, c.x, c.y);
   if (!j.achou) {
     aviso(ctx.porta, kTituloCriticaEntrada, kTextoPontoNaoEncontrado);

@@ -2,6 +2,7 @@
 // confirmation panel and the creation of the pillar.
 #include <cmath>
 
+#include "editor/architecture/linhas_aux.h"
 #include "editor/beams/divisao_viga.h"
 #include "editor/model/comando_salvar.h"
 #include "editor/pillars/pilares_interno.h"
@@ -65,6 +66,7 @@ bool cliqueIncluiPilar(ContextoPilares& ctx, const Clique& clique, RespostaPilar
   if (const Ponto* anterior = pontoEscolhido(ctx))
     segmentoAteOClique(ctx, clique, {anterior->x, anterior->y});
 
+  garantePontosOrdenados(ctx.piso, ctx.linhasAux);
   const EscolhaJanela achado = pontoMaisProximoJanela(ctx.piso.pontos, clique.x, clique.y);
   if (!achado.achou) {
     // No point is left picked: the confirmation would place the pillar on

@@ -173,6 +173,24 @@ TEST(InclusaoPilar, SearchAcceptsHalfAMetreInYAndReportsAMiss) {
   EXPECT_EQ(e.piso->pilares.n, 0);
 }
 
+// A floor just opened holds its points in file order; the pick sorts them
+// before its x-window search instead of missing a point in plain sight.
+TEST(InclusaoPilar, PickFindsPointsOfAnUnsortedTable) {
+  EditorTeste e;
+  *e.piso->pontos.adiciona() = Ponto{12, 3, 0, 1, 0, 1};
+  *e.piso->pontos.adiciona() = Ponto{2, 7, 0, 2, 0, 1};
+  *e.piso->pontos.adiciona() = Ponto{6, 1, 0, 3, 0, 1};
+  e.linhasAux.pontosOrdenados = 0;
+  botaoIncluir(e.ctx, e.campos);
+  RespostaPilar r;
+  ASSERT_TRUE(cliqueIncluiPilar(e.ctx, e.clique(2.1, 7), r));
+  EXPECT_TRUE(e.mensagens().empty());
+  const Ponto& p = e.piso->pontos[e.comandos.escolhas.pontoAux2];
+  EXPECT_EQ(p.x, 2);
+  EXPECT_EQ(p.y, 7);
+  EXPECT_EQ(e.linhasAux.pontosOrdenados, 1);
+}
+
 TEST(InclusaoPilar, SecondClickDrawsTheSegmentFromThePickedPoint) {
   EditorTeste e;
   e.ponto(5, 5);
