@@ -2,8 +2,9 @@
 # Builds the programs, creates the sample installation when there is none
 # (at VORTANA_ROOT, or $HOME/vortana.v10) and starts the suite menu on it;
 # the menu's geometry picture starts the layout editor. Without a display
-# it replays a sample session of the editor offscreen instead (open the
-# sample floor, zoom, take a screenshot) and says where its files are.
+# it replays a sample session of the editor offscreen instead (read the
+# sample plan, capture its pillars, save, take a screenshot) and says where
+# its files are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -38,17 +39,22 @@ sessao=$repo/build/sessao_exemplo
 rm -rf "$sessao"
 mkdir -p "$sessao"
 build/suite/vortana_instalacao --force "$sessao/raiz" >/dev/null
-bash tests/e2e/editor_piso_exemplo.sh "$sessao/raiz" 1
 cat > "$sessao/sessao.script" <<'FIM'
-# Open floor 1 of DEMO, fit it ("#"), zoom in at a point, take a picture.
-click BotaoAbrePiso
-move 0.2 5
-click ilBt46
-move 0.2 5
-click " Zoom +"
-move 6 4
-press 6 4
-move 6.5 4.5
+# The sample plan of DEMO, floor 1: read (its ESCALA layer scales it from
+# centimetres to metres), base point at a wall corner, pillars captured
+# from its PILAR layer, the floor saved, a picture taken.
+file raiz/obras/DEMO/planta_exemplo.dxf
+click Image2
+click Image87
+click Button120
+press 1 1
+set Edit62 0,00
+set Edit61 0,00
+click Button122
+click Image8
+click Button9
+click Button3
+click Image35
 screenshot editor.png
 quit
 FIM
