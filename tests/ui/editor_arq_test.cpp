@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
@@ -28,6 +27,7 @@
 #include "editor/ui/script/script_controls.h"
 #include "editor/ui/script/script_driver.h"
 #include "support/test_support.h"
+#include "ui/janela_teste.h"
 
 namespace {
 
@@ -56,19 +56,10 @@ class EditorArqTest : public QObject {
   std::unique_ptr<RaizTemporaria> raiz;
   std::unique_ptr<TForm2014a> janela;
 
-  void instala() {
-    QProcess p;
-    p.start(QStringLiteral(VORTANA_INSTALACAO), {QStringLiteral("--force"), QString::fromStdString(raiz->caminho())});
-    QVERIFY(p.waitForFinished(20000));
-    QCOMPARE(p.exitCode(), 0);
-  }
+  void instala() { QCOMPARE(instalaExemplo(raiz->caminho(), false), QString()); }
 
   void abreJanela() {
-    janela = std::make_unique<TForm2014a>(QStringList{QStringLiteral("99"), QStringLiteral("cad")});
-    auto* caixa = new TForm3(janela.get());
-    auto* salvamento = new TSalvalancamento(janela.get());
-    janela->ligaJanelas(caixa, salvamento);
-    janela->inicia();
+    janela = criaEditor();
     janela->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
   }

@@ -6,10 +6,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QtTest>
 #include <memory>
 
@@ -20,6 +18,7 @@
 #include "editor/ui/script/program_start.h"
 #include "editor/ui/script/script_driver.h"
 #include "support/test_support.h"
+#include "ui/janela_teste.h"
 
 namespace {
 
@@ -45,20 +44,7 @@ class PilaresTest : public QObject {
   std::unique_ptr<RaizTemporaria> raiz;
   std::unique_ptr<TForm2014a> janela;
 
-  void instala() {
-    QProcess p;
-    p.start(QStringLiteral(VORTANA_INSTALACAO), {QStringLiteral("--force"), QString::fromStdString(raiz->caminho())});
-    QVERIFY(p.waitForFinished(20000));
-    QCOMPARE(p.exitCode(), 0);
-    const QDir dados(QStringLiteral(VORTANA_TEST_DATA "/arquivos_piso"));
-    const QString projeto = QString::fromStdString(raiz->caminho()) + "/obras/DEMO/projeto/";
-    for (const QString& f : dados.entryList({"*2.plev10"})) {
-      QString nome = f;
-      nome.replace(QStringLiteral("2.plev10"), QStringLiteral("1.plev10"));
-      QVERIFY(QFile::copy(dados.filePath(f), projeto + nome));
-    }
-    QVERIFY(QFile::copy(dados.filePath("TESTE2.vincvg"), projeto + "../DEMO1.vincvg"));
-  }
+  void instala() { QCOMPARE(instalaExemplo(raiz->caminho(), true), QString()); }
 
   template <class T = QWidget>
   T* controle(const char* nome) {
@@ -85,9 +71,7 @@ class PilaresTest : public QObject {
     raiz = std::make_unique<RaizTemporaria>();
     instala();
     saida.clear();
-    janela = std::make_unique<TForm2014a>(QStringList{QStringLiteral("99"), QStringLiteral("cad")});
-    janela->ligaJanelas(new TForm3(janela.get()), new TSalvalancamento(janela.get()));
-    janela->inicia();
+    janela = criaEditor();
     janela->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
   }

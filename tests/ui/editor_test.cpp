@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -21,6 +20,7 @@
 #include "editor/ui/script/program_start.h"
 #include "editor/ui/script/script_driver.h"
 #include "support/test_support.h"
+#include "ui/janela_teste.h"
 
 namespace {
 
@@ -49,27 +49,10 @@ class EditorTest : public QObject {
   std::unique_ptr<TForm2014a> janela;
 
   // The sample installation, with floor 1 of DEMO laid out from the file tests' set.
-  void instala() {
-    QProcess p;
-    p.start(QStringLiteral(VORTANA_INSTALACAO), {QStringLiteral("--force"), QString::fromStdString(raiz->caminho())});
-    QVERIFY(p.waitForFinished(20000));
-    QCOMPARE(p.exitCode(), 0);
-    const QDir dados(QStringLiteral(VORTANA_TEST_DATA "/arquivos_piso"));
-    const QString projeto = QString::fromStdString(raiz->caminho()) + "/obras/DEMO/projeto/";
-    for (const QString& f : dados.entryList({"*2.plev10"})) {
-      QString nome = f;
-      nome.replace(QStringLiteral("2.plev10"), QStringLiteral("1.plev10"));
-      QVERIFY(QFile::copy(dados.filePath(f), projeto + nome));
-    }
-    QVERIFY(QFile::copy(dados.filePath("TESTE2.vincvg"), projeto + "../DEMO1.vincvg"));
-  }
+  void instala() { QCOMPARE(instalaExemplo(raiz->caminho(), true), QString()); }
 
   void abreJanela(const QString& modo = QStringLiteral("99")) {
-    janela = std::make_unique<TForm2014a>(QStringList{modo, QStringLiteral("cad")});
-    auto* caixa = new TForm3(janela.get());
-    auto* salvamento = new TSalvalancamento(janela.get());
-    janela->ligaJanelas(caixa, salvamento);
-    janela->inicia();
+    janela = criaEditor(modo);
     janela->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
   }

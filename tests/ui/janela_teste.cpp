@@ -1,0 +1,32 @@
+#include "ui/janela_teste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include "editor/ui/Unit3.h"
+#include "editor/ui/Usalvalancamento.h"
+
+QString instalaExemplo(const std::string& raiz, bool comPiso) {
+  QProcess p;
+  p.start(QStringLiteral(VORTANA_INSTALACAO), {QStringLiteral("--force"), QString::fromStdString(raiz)});
+  if (!p.waitForFinished(20000) || p.exitCode() != 0) return QStringLiteral("instalação de exemplo falhou");
+  if (!comPiso) return {};
+  const QDir dados(QStringLiteral(VORTANA_TEST_DATA "/arquivos_piso"));
+  const QString projeto = QString::fromStdString(raiz) + "/obras/DEMO/projeto/";
+  for (const QString& f : dados.entryList({"*2.plev10"})) {
+    QString nome = f;
+    nome.replace(QStringLiteral("2.plev10"), QStringLiteral("1.plev10"));
+    if (!QFile::copy(dados.filePath(f), projeto + nome)) return QStringLiteral("cópia de ") + f;
+  }
+  if (!QFile::copy(dados.filePath("TESTE2.vincvg"), projeto + "../DEMO1.vincvg"))
+    return QStringLiteral("cópia de TESTE2.vincvg");
+  return {};
+}
+
+std::unique_ptr<TForm2014a> criaEditor(const QString& modo) {
+  auto janela = std::make_unique<TForm2014a>(QStringList{modo, QStringLiteral("cad")});
+  janela->ligaJanelas(new TForm3(janela.get()), new TSalvalancamento(janela.get()));
+  janela->inicia();
+  return janela;
+}

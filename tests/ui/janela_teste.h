@@ -1,0 +1,16 @@
+#pragma once
+// Shared by the Qt tests of the editor's window.
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "editor/ui/Unit2014v8de.h"
+
+// The sample installation at raiz, made by the real installer; with
+// comPiso, floor 1 of DEMO laid out from the file tests' floor. An empty
+// text when all went well, else what failed.
+QString instalaExemplo(const std::string& raiz, bool comPiso);
+
+// The editor's three windows, started in the given mode (the main window is
+// not shown yet).
+std::unique_ptr<TForm2014a> criaEditor(const QString& modo = QStringLiteral("99"));
