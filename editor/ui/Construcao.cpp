@@ -44,7 +44,7 @@ QLineEdit* criaEdit(QWidget* pai, const char* nome, const QString& texto, const 
 
 QLabel* criaRotulo(QWidget* pai, const char* nome, const QString& texto, const QRect& lugar) {
   auto* l = new QLabel(texto, pai);
-  if (nome) l->setObjectName(QString::fromLatin1(nome));
+  l->setObjectName(QString::fromLatin1(nome));
   l->setGeometry(lugar);
   l->setTextFormat(Qt::PlainText);
   return l;

@@ -1,5 +1,7 @@
 #include "editor/ui/PainelCores.h"
 
+#include <string>
+
 #include <QPushButton>
 
 #include "editor/ui/Construcao.h"
@@ -40,7 +42,8 @@ PainelCores::PainelCores(CoresPapeis& cores, QWidget* pai) : QFrame(pai), cores_
   criaRotulo(this, "LabelPanel16", QStringLiteral("Defina a Côr dos Elementos"), QRect(8, 6, 220, 22));
   int y = 32;
   for (const LinhaCor& l : kLinhas) {
-    criaRotulo(this, nullptr, QString::fromUtf8(l.rotulo), QRect(8, y, 110, 24));
+    const std::string nomeRotulo = std::string("Rotulo") + l.amostra;
+    criaRotulo(this, nomeRotulo.c_str(), QString::fromUtf8(l.rotulo), QRect(8, y, 110, 24));
     auto* amostra = criaBotao(this, l.amostra, QString(), QRect(120, y + 2, 40, 20));
     amostra->setEnabled(false);  // a display only
     auto* mais = criaBotao(this, l.mais, QStringLiteral("+"), QRect(166, y, 26, 24));

@@ -80,13 +80,16 @@ void TForm2014a::constroi() {
   edit1_ = criaEdit(topo_, "Edit1", QString(), QRect(), true);
   struct Leitura {
     const char* nome;
+    const char* nomeRotulo;
     const char* rotulo;
     QLineEdit** campo;
   };
   int i = 0;
-  for (const Leitura& l : {Leitura{"ilEdit3", "X", &xMundo_}, Leitura{"ilEdit2", "Y", &yMundo_},
-                           Leitura{"Edit13", "px", &xTela_}, Leitura{"Edit14", "py", &yTela_}}) {
-    rotulosLeitura_[i] = criaRotulo(topo_, nullptr, QString::fromLatin1(l.rotulo), QRect());
+  for (const Leitura& l : {Leitura{"ilEdit3", "RotuloXMundo", "X", &xMundo_},
+                           Leitura{"ilEdit2", "RotuloYMundo", "Y", &yMundo_},
+                           Leitura{"Edit13", "RotuloXTela", "px", &xTela_},
+                           Leitura{"Edit14", "RotuloYTela", "py", &yTela_}}) {
+    rotulosLeitura_[i] = criaRotulo(topo_, l.nomeRotulo, QString::fromLatin1(l.rotulo), QRect());
     rotulosLeitura_[i++]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     *l.campo = criaEdit(topo_, l.nome, QString(), QRect(), true);
   }

@@ -20,8 +20,12 @@ TSalvalancamento::TSalvalancamento(QWidget* parent) : QDialog(parent) {
   nome_->setObjectName(QStringLiteral("EditNomePiso"));
   nome_->setReadOnly(true);
   auto* campos = new QFormLayout;
-  campos->addRow(QStringLiteral("Código da Obra :"), codigo_);
-  campos->addRow(QStringLiteral("Nome   do  Piso :"), nome_);
+  auto* rotuloCodigo = new QLabel(QStringLiteral("Código da Obra :"), this);
+  rotuloCodigo->setObjectName(QStringLiteral("LabelCodigoObra"));
+  auto* rotuloNome = new QLabel(QStringLiteral("Nome   do  Piso :"), this);
+  rotuloNome->setObjectName(QStringLiteral("LabelNomePiso"));
+  campos->addRow(rotuloCodigo, codigo_);
+  campos->addRow(rotuloNome, nome_);
 
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("LabelStatus"));

@@ -2,11 +2,13 @@
 // controls, the architecture mode, the wheel and the middle button, the
 // pointer feedback over the back buffer, the saved/unsaved pair and the end.
 // Messages and program starts go through the script driver's log.
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QProgressBar>
 #include <QtTest>
 #include <memory>
 #include <string>
@@ -95,6 +97,24 @@ class EditorTest : public QObject {
   void cleanup() {
     janela.reset();
     raiz.reset();
+  }
+
+  // Every control a user can see or act on carries a name, so scripts and
+  // tests reach it (the dialogs' own widgets included).
+  void todoControleTemNome() {
+    abreJanela();
+    QStringList semNome;
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+      const bool controle = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                            qobject_cast<ImagemBotao*>(w) || qobject_cast<QLabel*>(w) ||
+                            qobject_cast<QProgressBar*>(w);
+      // Qt's own parts of composite widgets (a line edit's clear button...) are not ours.
+      if (!controle || w->objectName().startsWith(QStringLiteral("qt_"))) continue;
+      if (w->objectName().isEmpty())
+        semNome.append(QString::fromLatin1(w->metaObject()->className()) + " in " +
+                       (w->parentWidget() ? w->parentWidget()->objectName() : QString()));
+    }
+    QVERIFY2(semNome.isEmpty(), qPrintable(semNome.join(QStringLiteral("; "))));
   }
 
   void controlesComSeusTextos() {
