@@ -12,12 +12,9 @@
 
 namespace {
 
-class CanvasContador : public Canvas {
+class CanvasContador : public CanvasMudo {
  public:
   long primitivas = 0, estados = 0;
-  void iniciaCena() override {}
-  void terminaCena() override {}
-  void limpa() override {}
   void corTraco(Cor) override { ++estados; }
   void corPreenchimento(Cor) override { ++estados; }
   void espessura(double) override { ++estados; }
@@ -27,8 +24,6 @@ class CanvasContador : public Canvas {
   void arco(double, double, double, double, double, double) override { ++primitivas; }
   void retangulo(Caixa, bool) override { ++primitivas; }
   void texto(Caixa, std::string_view, double, Giro) override { ++primitivas; }
-  void guardaReserva() override {}
-  void restauraReserva() override {}
 };
 
 using namespace piso_cheio;

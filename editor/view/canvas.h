@@ -57,3 +57,23 @@ class Canvas {
   virtual void guardaReserva() = 0;    // surface -> back buffer
   virtual void restauraReserva() = 0;  // back buffer -> surface
 };
+
+// A canvas that draws nothing, for runs without a surface (benchmarks,
+// tests); a subclass overrides only what it wants to see.
+class CanvasMudo : public Canvas {
+ public:
+  void iniciaCena() override {}
+  void terminaCena() override {}
+  void limpa() override {}
+  void corTraco(Cor) override {}
+  void corPreenchimento(Cor) override {}
+  void espessura(double) override {}
+  void estiloTraco(EstiloTraco) override {}
+  void linha(double, double, double, double) override {}
+  void elipse(Caixa) override {}
+  void arco(double, double, double, double, double, double) override {}
+  void retangulo(Caixa, bool) override {}
+  void texto(Caixa, std::string_view, double, Giro) override {}
+  void guardaReserva() override {}
+  void restauraReserva() override {}
+};

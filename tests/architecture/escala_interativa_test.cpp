@@ -16,23 +16,10 @@
 
 namespace {
 
-class CanvasContador : public Canvas {
+class CanvasContador : public CanvasMudo {
  public:
   int linhas = 0;
-  void iniciaCena() override {}
-  void terminaCena() override {}
-  void limpa() override {}
-  void corTraco(Cor) override {}
-  void corPreenchimento(Cor) override {}
-  void espessura(double) override {}
-  void estiloTraco(EstiloTraco) override {}
   void linha(double, double, double, double) override { ++linhas; }
-  void elipse(Caixa) override {}
-  void arco(double, double, double, double, double, double) override {}
-  void retangulo(Caixa, bool) override {}
-  void texto(Caixa, std::string_view, double, Giro) override {}
-  void guardaReserva() override {}
-  void restauraReserva() override {}
 };
 
 // A drawing in centimetres, not yet scaled: one 500-unit line and a circle.

@@ -22,17 +22,12 @@
 namespace {
 
 // Records the strokes drawn straight onto the surface.
-class CanvasRegistro : public Canvas {
+class CanvasRegistro : public CanvasMudo {
  public:
   std::vector<std::string> linhas, elipses;
   EstiloTraco estilo = EstiloTraco::solido;
   Cor cor;
-  void iniciaCena() override {}
-  void terminaCena() override {}
-  void limpa() override {}
   void corTraco(Cor c) override { cor = c; }
-  void corPreenchimento(Cor) override {}
-  void espessura(double) override {}
   void estiloTraco(EstiloTraco e) override { estilo = e; }
   void linha(double x1, double y1, double x2, double y2) override {
     char s[128];
@@ -45,11 +40,6 @@ class CanvasRegistro : public Canvas {
     std::snprintf(s, sizeof s, "%g,%g %g,%g", c.x1, c.y1, c.x2, c.y2);
     elipses.push_back(s);
   }
-  void arco(double, double, double, double, double, double) override {}
-  void retangulo(Caixa, bool) override {}
-  void texto(Caixa, std::string_view, double, Giro) override {}
-  void guardaReserva() override {}
-  void restauraReserva() override {}
 };
 
 // A 20 x 10 m drawing on a 1000 x 500 pixel surface (0.02 m a pixel).

@@ -20,23 +20,10 @@
 namespace {
 
 // Counts the strokes drawn straight onto the surface.
-class CanvasContador : public Canvas {
+class CanvasContador : public CanvasMudo {
  public:
   int linhas = 0;
-  void iniciaCena() override {}
-  void terminaCena() override {}
-  void limpa() override {}
-  void corTraco(Cor) override {}
-  void corPreenchimento(Cor) override {}
-  void espessura(double) override {}
-  void estiloTraco(EstiloTraco) override {}
   void linha(double, double, double, double) override { ++linhas; }
-  void elipse(Caixa) override {}
-  void arco(double, double, double, double, double, double) override {}
-  void retangulo(Caixa, bool) override {}
-  void texto(Caixa, std::string_view, double, Giro) override {}
-  void guardaReserva() override {}
-  void restauraReserva() override {}
 };
 
 // A scaled 10 x 8 m drawing: a line, a circle, an arc across 0 degrees, a

@@ -17,22 +17,11 @@
 
 // One line per stroke or scene step: "linha x1,y1 x2,y2", "elipse ...",
 // "restaura", with pixel coordinates.
-class CanvasTeste : public Canvas {
+class CanvasTeste : public CanvasMudo {
  public:
   std::vector<std::string> registro;
-  void iniciaCena() override {}
-  void terminaCena() override {}
-  void limpa() override {}
-  void corTraco(Cor) override {}
-  void corPreenchimento(Cor) override {}
-  void espessura(double) override {}
-  void estiloTraco(EstiloTraco) override {}
   void linha(double x1, double y1, double x2, double y2) override;
   void elipse(Caixa c) override;
-  void arco(double, double, double, double, double, double) override {}
-  void retangulo(Caixa, bool) override {}
-  void texto(Caixa, std::string_view, double, Giro) override {}
-  void guardaReserva() override {}
   void restauraReserva() override { registro.push_back("restaura"); }
   int conta(const std::string& prefixo) const;
 };

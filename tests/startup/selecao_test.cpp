@@ -175,28 +175,19 @@ TEST(PilarMaisProximo, DentroDe05DoPrimeiroPontoEOMaisPertoDosOito) {
 }
 
 // Records the strokes a marker draws.
-class TelaTracos : public Canvas {
+class TelaTracos : public CanvasMudo {
  public:
   std::vector<std::string> linhas;
   void iniciaCena() override { linhas.push_back("inicia"); }
   void terminaCena() override { linhas.push_back("termina"); }
-  void limpa() override {}
   void corTraco(Cor cor) override { cor_ = cor; }
-  void corPreenchimento(Cor) override {}
   void espessura(double e) override { espessura_ = e; }
-  void estiloTraco(EstiloTraco) override {}
   void linha(double x1, double y1, double x2, double y2) override {
     char s[120];
     std::snprintf(s, sizeof s, "linha %g,%g %g,%g cor %d,%d,%d e%g", x1, y1, x2, y2, cor_.r, cor_.g,
                   cor_.b, espessura_);
     linhas.push_back(s);
   }
-  void elipse(Caixa) override {}
-  void arco(double, double, double, double, double, double) override {}
-  void retangulo(Caixa, bool) override {}
-  void texto(Caixa, std::string_view, double, Giro) override {}
-  void guardaReserva() override {}
-  void restauraReserva() override {}
 
  private:
   Cor cor_{};
