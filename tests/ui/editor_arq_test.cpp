@@ -90,13 +90,7 @@ class EditorArqTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    auto& driver = script::ScriptDriver::instance();
-    driver.setSink([this](const QString& l) { saida.append(l); });
-    QVERIFY(driver.loadText(QString(), QDir::tempPath()));
-    script::setProgramStarter(&gravaInicio);
-  }
+  void initTestCase() { QVERIFY(modoRoteiroDeTeste(saida, &gravaInicio)); }
   void init() {
     raiz = std::make_unique<RaizTemporaria>();
     instala();

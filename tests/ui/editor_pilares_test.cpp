@@ -60,13 +60,7 @@ class PilaresTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    auto& driver = script::ScriptDriver::instance();
-    driver.setSink([this](const QString& l) { saida.append(l); });
-    QVERIFY(driver.loadText(QString(), QDir::tempPath()));
-    script::setProgramStarter(&semInicio);
-  }
+  void initTestCase() { QVERIFY(modoRoteiroDeTeste(saida, &semInicio)); }
   void init() {
     raiz = std::make_unique<RaizTemporaria>();
     instala();

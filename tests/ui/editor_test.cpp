@@ -81,13 +81,7 @@ class EditorTest : public QObject {
   QString arquivo(const char* relativo) { return QString::fromStdString(raiz->caminho()) + "/" + relativo; }
 
  private slots:
-  void initTestCase() {
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    auto& driver = script::ScriptDriver::instance();
-    driver.setSink([this](const QString& l) { saida.append(l); });
-    QVERIFY(driver.loadText(QString(), QDir::tempPath()));
-    script::setProgramStarter(&gravaInicio);
-  }
+  void initTestCase() { QVERIFY(modoRoteiroDeTeste(saida, &gravaInicio)); }
   void init() {
     raiz = std::make_unique<RaizTemporaria>();
     instala();

@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 
 #include "editor/ui/Unit3.h"
 #include "editor/ui/Usalvalancamento.h"
+#include "editor/ui/script/script_driver.h"
 
 QString instalaExemplo(const std::string& raiz, bool comPiso) {
   QProcess p;
@@ -29,4 +31,12 @@ std::unique_ptr<TForm2014a> criaEditor(const QString& modo) {
   janela->ligaJanelas(new TForm3(janela.get()), new TSalvalancamento(janela.get()));
   janela->inicia();
   return janela;
+}
+
+bool modoRoteiroDeTeste(QStringList& saida, script::ProgramStarter inicia) {
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  auto& driver = script::ScriptDriver::instance();
+  driver.setSink([&saida](const QString& l) { saida.append(l); });
+  script::setProgramStarter(inicia);
+  return driver.loadText(QString(), QDir::tempPath());
 }
