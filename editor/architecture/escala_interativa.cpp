@@ -47,18 +47,14 @@ RespostaEscala iniciaEscala(ContextoEscala& ctx) {
 }
 
 bool pressaoEscala(ContextoEscala& ctx, const Clique& clique, RespostaEscala& r) {
-  const Escolha e = pontoMaisProximo(ctx.piso.pontos, clique.x, clique.y);
-  if (e.indice == 0) {
-    aviso(ctx.porta, kTituloCriticaEntrada, kTextoPontoNaoEncontrado);
-    return false;
-  }
-  const Ponto& p = ctx.piso.pontos[e.indice];
-  marcaPonto(ctx.tela, ctx.vista, p.x, p.y, corPaleta(ctx.cores.corDxf));
+  const int indice = escolhePontoMarcado(ctx.piso.pontos, clique.x, clique.y, ctx.tela, ctx.vista,
+                                         corPaleta(ctx.cores.corDxf), ctx.porta);
+  if (indice == 0) return false;
   if (ctx.escala.ponto1 == 0) {
-    ctx.escala.ponto1 = e.indice;
+    ctx.escala.ponto1 = indice;
     r.prompt = std::string(kPromptSegundoPontoEscala);
   } else {
-    ctx.escala.ponto2 = e.indice;
+    ctx.escala.ponto2 = indice;
   }
   if (ctx.escala.ponto2 != 0) {
     const Lugar l = lugarPainelEscala(clique, ctx.larguraTela, ctx.alturaTela);

@@ -13,6 +13,7 @@
 #include "editor/model/piso.h"
 #include "editor/startup/comandos.h"
 #include "editor/startup/comandos_mouse.h"
+#include "editor/startup/selecao.h"
 
 class Canvas;
 class Porta;
@@ -27,7 +28,6 @@ inline constexpr std::string_view kTextoMesmoX = " Dois Pontos com a mesma Orden
 inline constexpr std::string_view kTextoMesmoY = " Dois Pontos com a mesma Ordenada Y.";
 inline constexpr std::string_view kTextoValorZero = " Volor de X ou de Y iguais a 0.";
 inline constexpr std::string_view kTextoMesmaOrdenada = " Pontos com mesma Ordenada X ou Y.";
-inline constexpr std::string_view kTextoPontoNaoEncontrado = " Ponto não encontrado";
 inline constexpr std::string_view kTextoX1Invalido = " X1 (m) não é um número.";
 inline constexpr std::string_view kTextoY1Invalido = " Y1 (m) não é um número.";
 inline constexpr std::string_view kTextoX2Invalido = " X2 (m) não é um número.";

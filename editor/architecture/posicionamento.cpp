@@ -92,13 +92,10 @@ RespostaPosicionamento botaoPontoBase(EstadoComandos& comandos, const ObraAtiva&
 
 bool pressaoPontoBase(ContextoPosicionamento& ctx, const Clique& clique,
                       RespostaPosicionamento& r) {
-  const Escolha e = pontoMaisProximo(ctx.piso.pontos, clique.x, clique.y);
-  if (e.indice == 0) {
-    aviso(ctx.porta, kTituloCriticaEntrada, kTextoPontoNaoEncontrado);
-    return false;
-  }
-  const Ponto& p = ctx.piso.pontos[e.indice];
-  marcaPonto(ctx.tela, ctx.vista, p.x, p.y, corPaleta(ctx.cores.corDxf));
+  const int indice = escolhePontoMarcado(ctx.piso.pontos, clique.x, clique.y, ctx.tela, ctx.vista,
+                                         corPaleta(ctx.cores.corDxf), ctx.porta);
+  if (indice == 0) return false;
+  const Ponto& p = ctx.piso.pontos[indice];
   CabecalhoPiso& c = ctx.piso.cabecalho;
   c.xPontoEscolhido = p.x;
   c.yPontoEscolhido = p.y;

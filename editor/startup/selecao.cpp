@@ -93,3 +93,14 @@ void marcaPixel(Canvas& tela, double px, double py, Cor cor) {
 void marcaPonto(Canvas& tela, const Vista& vista, double x, double y, Cor cor) {
   marcaPixel(tela, MundoParaTelaX(vista, x), MundoParaTelaY(vista, y), cor);
 }
+
+int escolhePontoMarcado(const TabelaPontos& pontos, double x, double y, Canvas& tela,
+                        const Vista& vista, Cor cor, Porta& porta) {
+  const Escolha e = pontoMaisProximo(pontos, x, y);
+  if (e.indice == 0) {
+    aviso(porta, kTituloCriticaEntrada, kTextoPontoNaoEncontrado);
+    return 0;
+  }
+  marcaPonto(tela, vista, pontos[e.indice].x, pontos[e.indice].y, cor);
+  return e.indice;
+}

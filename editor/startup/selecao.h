@@ -5,6 +5,7 @@
 #include <span>
 
 #include "editor/model/piso.h"
+#include "editor/startup/porta.h"
 #include "editor/view/canvas.h"
 
 struct Vista;
@@ -25,6 +26,8 @@ struct Escolha {
 // Scans 1..count; a point strictly nearer than the best so far replaces it,
 // so of equal distances the first one wins.
 Escolha pontoMaisProximo(const TabelaPontos& pontos, double x, double y);
+
+inline constexpr std::string_view kTextoPontoNaoEncontrado = " Ponto não encontrado";
 
 struct EscolhaJanela {
   int indice = 0;
@@ -57,3 +60,9 @@ AcertoPilar pilarMaisProximo(const TabelaPilares& pilares, double x, double y);
 void marcaPixel(Canvas& tela, double px, double py, Cor cor);
 // The same at a world point.
 void marcaPonto(Canvas& tela, const Vista& vista, double x, double y, Cor cor);
+
+// The pick of a command on the whole point table: the nearest point, marked
+// with the cross; 0 and the message " Ponto não encontrado" when the table
+// is empty.
+int escolhePontoMarcado(const TabelaPontos& pontos, double x, double y, Canvas& tela,
+                        const Vista& vista, Cor cor, Porta& porta);
