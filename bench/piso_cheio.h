@@ -32,7 +32,10 @@ inline void preencheArquitetura(Piso& p, Sorteio& r) {
     *p.polilinhas.adiciona() = {6, vertice, 0, 4};
     for (int k = 0; k < 6; ++k) p.ladosPoli[vertice++] = {x + r(2), y + r(2)};
   }
-  while (!p.textos.cheia()) *p.textos.adiciona() = {r(kLargura), r(kAltura), 1, p.textos.n % 3 == 0 ? 90.0 : 0.0, "Dormitorio", 5};
+  // A scaled plan: texts of 30 to 90 cm, every one large enough to be drawn.
+  p.cabecalho.arquiteturaEscalonada = 1;
+  while (!p.textos.cheia())
+    *p.textos.adiciona() = {r(kLargura), r(kAltura), 30 + int(r(60)), p.textos.n % 3 == 0 ? 90.0 : 0.0, "Dormitorio", 5};
   while (!p.linhasAux.cheia()) *p.linhasAux.adiciona() = {0, r(kAltura), kLargura, r(kAltura), 0};
 }
 

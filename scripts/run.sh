@@ -15,13 +15,39 @@ cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j "$(nproc)" \
   | { grep -v -e '^ninja: no work to do\.$' -e '^\[0/[0-9]*\] Re-checking globbed directories' || true; }
 
+repo=$PWD
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+# The sample session, replayed by the editor itself offscreen on the root $2
+# from the folder $1: DEMO's sample plan read (its ESCALA layer scales it
+# from centimetres to metres), its lower-left wall corner placed at (1; 4),
+# so that the whole plan lies right of and above the origin, pillars
+# captured from its PILAR layer, floor 1 saved; with $3, a picture taken.
+sessao_exemplo() {
+  {
+    echo "file $2/obras/DEMO/planta_exemplo.dxf"
+    printf '%s\n' "click Image2" "click Image87" "click Button120" "press 0 3" \
+      "set Edit62 1,00" "set Edit61 4,00" "click Button122" "click Image8" "click Button9" \
+      "click Button3" "click Image35"
+    [ -n "${3:-}" ] && echo "screenshot $3"
+    echo "quit"
+  } > "$1/sessao.script"
+  (cd "$1" && QT_QPA_PLATFORM=offscreen VORTANA_ROOT=$2 \
+    "$repo/build/editor/ui/VortanaV10DesenhosArq" 99 cad --script sessao.script > saida.txt 2> erros.txt)
+}
+
 raiz=${VORTANA_ROOT:-$HOME/vortana.v10}
 export VORTANA_ROOT=$raiz
 build/suite/vortana_instalacao --if-missing
-# The sample project gets a floor to open, unless floor 1 is already there.
+# The sample project's floor 1 is the sample plan laid out and saved by the
+# editor, unless a floor 1 is already there (it may be the user's work).
 if [ -d "$raiz/obras/DEMO" ] && [ ! -e "$raiz/obras/DEMO/projeto/piso1.plev10" ]; then
-  bash tests/e2e/editor_piso_exemplo.sh "$raiz" 1
-  echo "Piso 1 de exemplo colocado na obra DEMO ($raiz/obras/DEMO/projeto)."
+  preparo=$(mktemp -d)
+  if sessao_exemplo "$preparo" "$raiz"; then
+    echo "Piso 1 da obra DEMO: planta de exemplo lida, escalonada, com pilares, salva ($raiz/obras/DEMO/projeto)."
+  else
+    echo "Não foi possível preparar o piso 1 da obra DEMO; veja $preparo/saida.txt." >&2
+  fi
 fi
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
@@ -34,36 +60,12 @@ fi
 
 # No display: the sample session, on a sample installation of its own so
 # that nothing of the real one changes.
-repo=$PWD
 sessao=$repo/build/sessao_exemplo
 rm -rf "$sessao"
 mkdir -p "$sessao"
 build/suite/vortana_instalacao --force "$sessao/raiz" >/dev/null
-cat > "$sessao/sessao.script" <<'FIM'
-# The sample plan of DEMO, floor 1: read (its ESCALA layer scales it from
-# centimetres to metres), base point at a wall corner, pillars captured
-# from its PILAR layer, the floor saved, a picture taken.
-file raiz/obras/DEMO/planta_exemplo.dxf
-click Image2
-click Image87
-click Button120
-press 1 1
-set Edit62 0,00
-set Edit61 0,00
-click Button122
-click Image8
-click Button9
-click Button3
-click Image35
-screenshot editor.png
-quit
-FIM
-export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR=$sessao/xdg
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 status=0
-(cd "$sessao" && VORTANA_ROOT=$sessao/raiz "$repo/build/editor/ui/VortanaV10DesenhosArq" 99 cad \
-  --script sessao.script > saida.txt 2> erros.txt) || status=$?
+sessao_exemplo "$sessao" "$sessao/raiz" editor.png || status=$?
 echo "Sem tela: sessão de exemplo do editor reproduzida fora da tela (estado $status)."
 echo "  imagem do editor:  $sessao/editor.png"
 echo "  linhas da sessão:  $sessao/saida.txt"

@@ -21,8 +21,9 @@ struct ContagemDxf {
   int textos = 0;         // Edit51
   int layers = 0;
   int layersAgrupados = 0;       // names merged into the overflow layer (0 when none)
-  int polilinhasIgnoradas = 0;   // skipped: past the 599th, or no room left for their vertices
-  int polilinhasEmLinhas = 0;    // more than 50 vertices: kept as lines
+  int polilinhasIgnoradas = 0;   // skipped: no room left for them, even as lines
+  int polilinhasEmLinhas = 0;    // kept as lines: more than 50 vertices, or the
+                                 // polyline or vertex table full
   int insercoes = 0;             // block insertions drawn
   int insercoesSemBloco = 0;     // INSERTs naming no block of the file
   int insercoesRecursivas = 0;   // INSERTs of a block inside itself: not followed
@@ -33,6 +34,5 @@ struct ContagemDxf {
   int invalidas = 0;             // entities with a value that is not a number: left out
 };
 
-// Reading stopped at a table's capacity: the internal-limit message
-// is shown and the editor must end with the given exit status.
+// Reading stopped at a table's capacity: the drawing is refused.
 enum class EstouroDxf { nenhum, linhas, circulos, arcos, textos, pontos };

@@ -57,7 +57,8 @@ class Emissor {
   long long visitas_ = 0;
   std::vector<Ponto2> contorno_;
   bool fechado_ = false;
-  // Polylines of more than 50 vertices, kept as lines at the end.
+  // Polylines kept as lines at the end: more than 50 vertices, or no room
+  // in the polyline tables.
   struct Adiada {
     int layer;
     std::uint32_t inicio, n;
@@ -153,6 +154,7 @@ EstouroDxf Emissor::texto(const EntidadeDxf& e, const Afim& m, std::string_view 
   x->angulo = angulo;
   x->altura = altura < 1 ? 1 : altura > 1e6 ? 1000000 : static_cast<int>(altura);
   x->layer = l;
+  x->alturaReal = altura > 0 && altura <= 1e6 ? altura : x->altura;
   std::string_view bruto =
       mtexto ? std::string_view(d_.textos).substr(e.inicioTexto, e.tamanhoTexto) : e.nome;
   textoDeEntidade(bruto, mtexto, d_.utf8, texto_);
@@ -187,29 +189,24 @@ void Emissor::contorno(const EntidadeDxf& e, const Afim& m, bool comBojos) {
 }
 
 EstouroDxf Emissor::polilinha(const EntidadeDxf& e, const Afim& m, std::string_view layer) {
-  if (p_.polilinhas.n >= kLimitePolilinhasDxf) {
-    ++c_.polilinhasIgnoradas;
-    return EstouroDxf::nenhum;
-  }
+  const bool tabelaCheia = p_.polilinhas.n >= kLimitePolilinhasDxf;
   contorno(e, m, true);
   // When the arcs' chords would pass the vertex limit, the polyline keeps its
   // own vertices (its bulged sides straight), as long as they fit.
-  if (contorno_.size() > static_cast<std::size_t>(kLimiteVerticesPolilinha) &&
+  if (!tabelaCheia && contorno_.size() > static_cast<std::size_t>(kLimiteVerticesPolilinha) &&
       e.nVertices <= static_cast<std::uint32_t>(kLimiteVerticesPolilinha) + 1)
     contorno(e, m, false);
   if (contorno_.empty()) return EstouroDxf::nenhum;
   int nv = static_cast<int>(contorno_.size());
-  if (nv > kLimiteVerticesPolilinha) {
-    // Drawn as lines once every entity is in: lines never crowd out a LINE of the drawing.
+  const Polilinha& anterior = p_.polilinhas[p_.polilinhas.n];
+  int primeiro = anterior.primeiroVertice + anterior.nVertices;
+  if (tabelaCheia || nv > kLimiteVerticesPolilinha || primeiro + nv - 1 > kLadosPoli) {
+    // Too long for a polyline, or no room left in the polyline or vertex
+    // table: drawn as lines once every entity is in, so that they never
+    // crowd out a LINE of the drawing.
     adiadas_.push_back({layers_.busca(layer), static_cast<std::uint32_t>(pontosAdiados_.size()),
                         static_cast<std::uint32_t>(nv), fechado_});
     pontosAdiados_.insert(pontosAdiados_.end(), contorno_.begin(), contorno_.end());
-    return EstouroDxf::nenhum;
-  }
-  const Polilinha& anterior = p_.polilinhas[p_.polilinhas.n];
-  int primeiro = anterior.primeiroVertice + anterior.nVertices;
-  if (primeiro + nv - 1 > kLadosPoli) {
-    ++c_.polilinhasIgnoradas;  // the vertex table is full
     return EstouroDxf::nenhum;
   }
   int l = layers_.busca(layer);
@@ -225,8 +222,8 @@ EstouroDxf Emissor::polilinha(const EntidadeDxf& e, const Afim& m, std::string_v
 void Emissor::linhasAdiadas() {
   for (const Adiada& a : adiadas_) {
     int n = static_cast<int>(a.n);
-    int lados = a.fechada ? n : n - 1;
-    if (p_.linhas.n + lados > kLimiteLinhasDxf) {
+    int lados = a.fechada && n > 2 ? n : n - 1;
+    if (lados < 1 || p_.linhas.n + lados > kLimiteLinhasDxf) {
       ++c_.polilinhasIgnoradas;
       continue;
     }

@@ -56,6 +56,23 @@ void escalaPontoXY(double& x, double& y, double f) {
   y = escalaArredonda(y, f);
 }
 
+// The text's height in the drawing's current unit: as read when known,
+// else from its stored height (whole centimetres once scaled).
+double alturaAtual(const Texto& t, bool escalonada) {
+  if (t.alturaReal > 0) return t.alturaReal;
+  return escalonada ? t.altura * 0.01 : t.altura;
+}
+
+// Scaled, the model is in metres: the stored height becomes whole
+// centimetres, at least 1.
+void escalaTexto(Texto& t, bool escalonada, double f) {
+  escalaPontoXY(t.x, t.y, f);
+  const double h = alturaAtual(t, escalonada) * f;
+  const double cm = std::round(h * 100);
+  t.alturaReal = h;
+  t.altura = !(cm >= 1) ? 1 : cm > 1e6 ? 1000000 : static_cast<int>(cm);
+}
+
 }  // namespace
 
 ResultadoEscala escalonaArquitetura(Piso& piso, Porta& porta, int ponto1, int ponto2,
@@ -114,7 +131,8 @@ ResultadoEscala escalonaArquitetura(Piso& piso, Porta& porta, int ponto1, int po
   // Ten entries beyond the last used vertex too, as the floor files keep them.
   int ultimo = std::min(ultimoVerticeUsado(piso) + 10, kLadosPoli);
   for (int i = 1; i <= ultimo; ++i) escalaPontoXY(piso.ladosPoli[i].x, piso.ladosPoli[i].y, f);
-  for (int i = 1; i <= piso.textos.n; ++i) escalaPontoXY(piso.textos[i].x, piso.textos[i].y, f);
+  const bool escalonada = c.arquiteturaEscalonada == 1;
+  for (int i = 1; i <= piso.textos.n; ++i) escalaTexto(piso.textos[i], escalonada, f);
   escalaPontoXY(c.xMin, c.yMin, f);
   escalaPontoXY(c.xMax, c.yMax, f);
 

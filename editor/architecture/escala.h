@@ -30,7 +30,8 @@ void ordenaLinhasPorX(Piso& piso);
 // ponto1 and ponto2 of the Ponto table): points, lines, circles, arcs,
 // polyline vertices, texts and extents, coordinates rounded to the
 // millimetre; each line gets its index as numero and its end with the
-// smaller y first; points and lines end sorted by x. Sets
+// smaller y first; points and lines end sorted by x; text heights become
+// whole centimetres (the model is in metres from here on). Sets
 // arquiteturaEscalonada and writes the prompt. A refusal shows its message
 // and changes nothing.
 ResultadoEscala escalonaArquitetura(Piso& piso, Porta& porta, int ponto1, int ponto2,

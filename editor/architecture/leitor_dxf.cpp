@@ -1,6 +1,7 @@
 #include "editor/architecture/leitor_dxf.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "editor/architecture/emissao_dxf.h"
@@ -45,6 +46,10 @@ void avisosDaLeitura(const DesenhoDxf& d, const ContagemDxf& k, Porta& porta) {
                       " entidade(s) com valor não numérico foram ignoradas (a primeira na linha " +
                       std::to_string(d.linhaInvalida) + ").");
   }
+  if (k.polilinhasIgnoradas > 0)
+    recusa(porta, " " + std::to_string(k.polilinhasIgnoradas) +
+                      " polilinha(s) não couberam nas tabelas, nem como linhas, e foram "
+                      "ignoradas.");
   if (k.insercoesInterrompidas)
     recusa(porta, " Blocos repetidos demais no desenho: parte das inserções de blocos não foi "
                   "desenhada.");
@@ -63,10 +68,10 @@ void referenciaEscala(Piso& piso, Porta& porta, ResultadoDxf& r) {
   if (r.escalonado) r.pontoEscala1 = r.pontoEscala2 = 0;
 }
 
-ResultadoDxf encerra(EstouroDxf e, Porta& porta, ResultadoDxf& r) {
-  porta.mensagemPlataforma(mensagemEstouroDxf(e));
-  r.estado = EstadoLeituraDxf::encerrar;
-  r.statusSaida = statusSaidaEstouroDxf(e);
+// A table's capacity passed: the drawing is refused as a whole.
+ResultadoDxf recusaGrande(EstouroDxf e, Porta& porta, ResultadoDxf& r) {
+  recusa(porta, mensagemEstouroDxf(e));
+  r.estado = EstadoLeituraDxf::recusado;
   return r;
 }
 
@@ -81,19 +86,20 @@ void copiaContagens(const Piso& piso, ContagemDxf& k) {
 
 }  // namespace
 
-std::string_view mensagemEstouroDxf(EstouroDxf e) {
+std::string mensagemEstouroDxf(EstouroDxf e) {
+  const char* o = "";
+  int limite = 0;
   switch (e) {
-    case EstouroDxf::linhas: return "VortanaV10- ErroInterno 001 LinhasDxf";
-    case EstouroDxf::circulos: return "VortanaV10- ErroInterno 002 CirculosDxf";
-    case EstouroDxf::arcos: return "VortanaV10- ErroInterno 003 ArcosDxf";
-    case EstouroDxf::textos: return "VortanaV10- ErroInterno 005 TextosDxf";
-    case EstouroDxf::pontos: return "VortanaV10- ErroInterno 006 PontosDxf";
-    case EstouroDxf::nenhum: break;
+    case EstouroDxf::linhas: o = "linhas", limite = kLimiteLinhasDxf; break;
+    case EstouroDxf::circulos: o = "círculos", limite = kLimiteCirculosDxf; break;
+    case EstouroDxf::arcos: o = "arcos", limite = kLimiteArcosDxf; break;
+    case EstouroDxf::textos: o = "textos", limite = kLimiteTextosDxf; break;
+    case EstouroDxf::pontos: o = "pontos", limite = kLimitePontos; break;
+    case EstouroDxf::nenhum: return {};
   }
-  return {};
+  return " Desenho grande demais: tem mais de " + std::to_string(limite) + " " + o +
+         ", o limite do programa. O desenho não foi lido e o piso ficou como estava.";
 }
-
-int statusSaidaEstouroDxf(EstouroDxf e) { return e == EstouroDxf::linhas ? 0 : 888; }
 
 bool escolheArquivoDxf(Porta& porta, std::string& caminho) {
   if (porta.escolheArquivo("Arquivos Dxf(*.dxf)|*.DXF", caminho)) return true;
@@ -127,23 +133,28 @@ ResultadoDxf leBytesDxf(std::string_view bytes, Piso& piso, Porta& porta, const 
     return r;
   }
 
-  limpaPiso(piso);
+  // Read into a copy of the floor: a drawing past a table's capacity is
+  // refused whole and the floor stays as it was.
+  auto rascunho = std::make_unique<Piso>(piso);
+  Piso& novo = *rascunho;
+  limpaPiso(novo);
   ContagemDxf& k = r.contagem;
   k.linhasArquivo = d.linhasLidas;
   k.paperSpace = d.paperSpace;
   k.ignoradas = d.ignoradas;
   k.invalidas = d.invalidas;
-  EstouroDxf e = desenhaEntidadesDxf(piso, d, elimina, k);
-  copiaContagens(piso, k);
-  if (e != EstouroDxf::nenhum) return encerra(e, porta, r);
+  EstouroDxf e = desenhaEntidadesDxf(novo, d, elimina, k);
+  copiaContagens(novo, k);
+  if (e != EstouroDxf::nenhum) return recusaGrande(e, porta, r);
 
-  garanteExtensao(piso);
-  CabecalhoPiso& c = piso.cabecalho;
-  transladaArquitetura(piso, c.xMin, c.yMin);
-  if (!montaPontosArquitetura(piso)) return encerra(EstouroDxf::pontos, porta, r);
+  garanteExtensao(novo);
+  CabecalhoPiso& c = novo.cabecalho;
+  transladaArquitetura(novo, c.xMin, c.yMin);
+  if (!montaPontosArquitetura(novo)) return recusaGrande(EstouroDxf::pontos, porta, r);
   c.xMax -= c.xMin;
   c.yMax -= c.yMin;
   c.xMin = c.yMin = 0;
+  piso = novo;
   r.estado = EstadoLeituraDxf::lido;
   avisosDaLeitura(d, k, porta);
   referenciaEscala(piso, porta, r);

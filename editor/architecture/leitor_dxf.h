@@ -15,13 +15,10 @@
 enum class EstadoLeituraDxf {
   lido,       // the floor holds the drawing (maybe after warnings)
   recusado,   // nothing read: a message said why; the floor is as it was
-  encerrar,   // a table's capacity was passed: the internal-limit message was
-              // shown and the editor must end with statusSaida
 };
 
 struct ResultadoDxf {
   EstadoLeituraDxf estado = EstadoLeituraDxf::recusado;
-  int statusSaida = 0;  // with encerrar: 0 (lines) or 888 (the others)
   ContagemDxf contagem;
   // The scale reference found on the ESCALA layer: the two scale points and
   // the scale text (UTF-8, for Edit15); empty when the layer had none.
@@ -34,9 +31,10 @@ struct ResultadoDxf {
 // " Leitura Arquivo DXF, Cancelada" and false.
 bool escolheArquivoDxf(Porta& porta, std::string& caminho);
 
-// Reads the DXF file at caminho into the floor. The floor is emptied only
-// once the file is known to be an ASCII DXF; a binary DXF, a file that is no
-// DXF or cannot be read is refused with a message and changes nothing.
+// Reads the DXF file at caminho into the floor. The floor is replaced only
+// once the whole drawing is read; a binary DXF, a file that is no DXF or
+// cannot be read, or a drawing past a table's capacity is refused with a
+// message and changes nothing.
 // progresso, when given, is called now and then with the fraction read.
 ResultadoDxf leArquivoDxf(const std::string& caminho, Piso& piso, Porta& porta,
                           const EliminaDxf& elimina, const ProgressoDxf& progresso = {});
@@ -45,6 +43,5 @@ ResultadoDxf leArquivoDxf(const std::string& caminho, Piso& piso, Porta& porta,
 ResultadoDxf leBytesDxf(std::string_view bytes, Piso& piso, Porta& porta, const EliminaDxf& elimina,
                         const ProgressoDxf& progresso = {});
 
-// The internal-limit message of each capacity and the exit status that goes with it.
-std::string_view mensagemEstouroDxf(EstouroDxf estouro);
-int statusSaidaEstouroDxf(EstouroDxf estouro);
+// The refusal of a drawing past a table's capacity, naming the limit.
+std::string mensagemEstouroDxf(EstouroDxf estouro);

@@ -28,6 +28,15 @@ void restaura(const EstadoAnterior& e, Piso& piso, ObraAtiva& obra) {
   obra.desenhoCarregado = e.desenhoCarregado;
 }
 
+// A floor never saved has none of its files.
+bool semArquivos(const std::string& codigo, const ObraAtiva& obra, FonteArquivos& fonte) {
+  std::string bytes;
+  for (ArquivoPiso arquivo : kOrdemLeitura)
+    if (fonte.le(caminhoArquivoPiso(arquivo, codigo, obra.pisoAtivo, obra.lerArquitetura == 1), bytes))
+      return false;
+  return true;
+}
+
 }  // namespace
 
 bool abrePiso(Piso& piso, ObraAtiva& obra, Porta& porta) {
@@ -63,7 +72,12 @@ bool abrePiso(Piso& piso, ObraAtiva& obra, Porta& porta, FonteArquivos& fonte) {
     const std::string caminho =
         caminhoArquivoPiso(arquivo, codigo, obra.pisoAtivo, obra.lerArquitetura == 1);
     if (!fonte.le(caminho, bytes)) {
-      if (info.mensagemFalta) return falha(info.mensagemFalta);
+      if (info.mensagemFalta) {
+        const bool novo = !alterouTabelas && semArquivos(codigo, obra, fonte);
+        falha(info.mensagemFalta);
+        if (novo) porta.prompt("Piso novo: leia a arquitetura em DXF (botão DXF) para começar.");
+        return false;
+      }
       esvaziaTabelas(arquivo, piso);
       alterouTabelas = true;
       continue;

@@ -26,6 +26,7 @@ class FonteArquivos {
 // hold part of each floor, so desenhoCarregado := 0: nothing can be saved
 // over the files until a floor is opened or a drawing read.
 // A missing optional file (junctions, doors and windows, links, slabs)
-// leaves its tables empty.
+// leaves its tables empty. A floor with none of its files (never saved)
+// gets, after the message, a prompt that says how to start it.
 bool abrePiso(Piso& piso, ObraAtiva& obra, Porta& porta);
 bool abrePiso(Piso& piso, ObraAtiva& obra, Porta& porta, FonteArquivos& fonte);

@@ -57,10 +57,14 @@ struct LadoPoli {
 
 struct Texto {
   double x, y;
-  int altura;  // at least 1
+  int altura;  // at least 1: the drawing's unit as read; whole centimetres once scaled
   double angulo;
   char texto[80];
   int layer;
+  // The height as the drawing gave it, in its current unit (metres once
+  // scaled), so scaling rounds it only once; kept in memory, not in the
+  // floor files. 0 when unknown (a floor opened from its files).
+  double alturaReal = 0;
 };
 
 struct LinhaAux {

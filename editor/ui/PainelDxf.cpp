@@ -64,7 +64,12 @@ PainelDxf::PainelDxf(QWidget* pai) : QFrame(pai) {
 
   progresso_ = new QProgressBar(this);
   progresso_->setObjectName(QStringLiteral("BarraProgressoDxf"));
-  progresso_->setGeometry(kMargem, 196, largura, 10);
+  progresso_->setGeometry(kMargem, 198, kXElimina - 30 - kMargem, 10);
+  // Polylines that found no room, even as lines, are counted beside the bar.
+  ignoradas_ = criaRotulo(this, "RotuloPolilinhasIgnoradas", QString(),
+                          QRect(kXElimina - 24, 194, kLargura - kMargem - (kXElimina - 24), 16));
+  ignoradas_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ignoradas_->hide();
   progresso_->setRange(0, 100);
   progresso_->setValue(0);
   progresso_->setTextVisible(false);
@@ -116,6 +121,8 @@ void PainelDxf::mostraCaminho(const QString& caminho) {
 void PainelDxf::mostraContagem(const ContagemDxf& k) {
   const int valores[6] = {k.linhasArquivo, k.linhas, k.circulos, k.arcos, k.polilinhas, k.textos};
   for (int i = 0; i < 6; ++i) quantidades_[i]->setText(QString::number(valores[i]));
+  ignoradas_->setText(QStringLiteral("Polilinhas ignoradas: %1").arg(k.polilinhasIgnoradas));
+  ignoradas_->setVisible(k.polilinhasIgnoradas > 0);
 }
 
 void PainelDxf::iniciaProgresso() { progresso_->setValue(0); }

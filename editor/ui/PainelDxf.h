@@ -50,6 +50,7 @@ class PainelDxf : public QFrame {
   QLineEdit* caminho_;
   QLineEdit* quantidades_[6];
   QProgressBar* progresso_;
+  QLabel* ignoradas_;
   QLabel* escolhidoX_;
   QLabel* escolhidoY_;
   QLineEdit* baseX_;

@@ -115,7 +115,6 @@ class TForm2014a : public QWidget {
   void ligaArquitetura();
   void leDxf();
   void mostraPainelDxf();
-  void encerraPorLimite(int status);
   ContextoPosicionamento contextoPosicionamento();
   void aplicaPosicionamento(const RespostaPosicionamento& r);
   ContextoEscala contextoEscala();

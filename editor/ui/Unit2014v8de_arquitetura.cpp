@@ -202,10 +202,6 @@ void TForm2014a::leDxfDe(const std::string& caminho) {
     }
   };
   const ResultadoDxf r = leArquivoDxf(caminho, *piso_, *porta_, painelDxf_->elimina(), progresso);
-  if (r.estado == EstadoLeituraDxf::encerrar) {
-    encerraPorLimite(r.statusSaida);
-    return;
-  }
   if (r.estado == EstadoLeituraDxf::recusado) {
     // Nothing was read and the floor is as it was: no wait is left to tell.
     painelDxf_->hide();
@@ -230,16 +226,6 @@ void TForm2014a::leDxfDe(const std::string& caminho) {
   painelDxf_->hide();
   obra_.pisoNaoSalvo = 0;
   mostraIndicador();
-}
-
-void TForm2014a::encerraPorLimite(int status) {
-  // A table's capacity was passed: the message has been shown and the
-  // editor ends at once, without its end sequence.
-  encerrado_ = true;
-  if (caixa_) caixa_->hide();
-  if (salvamento_) salvamento_->hide();
-  QCoreApplication::exit(status);
-  hide();
 }
 
 ContextoPosicionamento TForm2014a::contextoPosicionamento() {

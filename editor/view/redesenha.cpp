@@ -1,5 +1,7 @@
 #include "editor/view/redesenha.h"
 
+#include <algorithm>
+
 #include "editor/view/desenho_interno.h"
 
 namespace desenho {
@@ -7,6 +9,12 @@ namespace desenho {
 namespace {
 
 constexpr double kPi = 3.1416;  // the turn of architecture texts uses this value
+
+// Capitals of the drawing font stand at this fraction of its size: a text at
+// its real size gets the font whose capitals are as high as the text.
+constexpr double kMaiusculaDaFonte = 0.73;
+constexpr double kMenorTextoPixels = 3;    // smaller is an unreadable smudge
+constexpr double kMaiorFontePixels = 400;  // a title block zoomed in must not cost seconds
 
 int alturaPisoCm(const ObraAtiva& obra) {
   if (obra.pisoAtivo < 1 || obra.pisoAtivo > kMaxPisos) return 0;
@@ -41,10 +49,21 @@ Cor corPonto(const Desenho& d, const Piso& piso, const Ponto& pt) {
   return cor;
 }
 
+// Font size of an architecture text in pixels, 0 when too small to draw.
+// Scaled, a text's height is whole centimetres and it zooms with the plan;
+// just read, its height is in the drawing's own unit, 10 pixels a unit.
+double tamanhoTexto(const Desenho& d, const Piso& piso, const Texto& t) {
+  if (piso.cabecalho.arquiteturaEscalonada != 1) return std::min(10.0 * t.altura, kMaiorFontePixels);
+  const double pixels = t.altura * 0.01 / d.v.escalaY;
+  if (!(pixels >= kMenorTextoPixels)) return 0;
+  return std::min(pixels / kMaiusculaDaFonte, kMaiorFontePixels);
+}
+
 void desenhaTexto(Desenho& d, const Piso& piso, const Texto& t) {
+  const double s = tamanhoTexto(d, piso, t);
+  if (s == 0) return;
   Cor cor = corEntidade(d, piso, t.layer);
   d.p.preenche(cor);
-  const double s = 10.0 * t.altura;
   double ax = MundoParaTelaX(d.v, t.x), ay = MundoParaTelaY(d.v, t.y);
   Giro giro;
   if (t.angulo > 0) {

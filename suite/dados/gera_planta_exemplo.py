@@ -52,10 +52,7 @@ COMODOS = [
     ('SALA', 330, 230), ('COZINHA', 780, 330), ('QUARTO 1', 150, 620),
     ('BWC', 440, 620), ('QUARTO 2', 740, 620), ('TERRAÇO', 140, -80),
 ]
-# Text heights are read by the editor as whole units and drawn 10 pixels a
-# unit whatever the drawing's scale, so the room names carry 2, not their
-# height in centimetres, to show at a readable 20 pixels.
-ALTURA_TEXTO = 2
+ALTURA_TEXTO = 15  # room names 15 cm high
 
 ESCALA = ((0, -300), (500, -300))  # 500 cm = 5 m
 TEXTO_ESCALA = ('5,00', 220, -285)

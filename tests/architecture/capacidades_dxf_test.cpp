@@ -25,28 +25,36 @@ std::string linha(int i) { return linhaDxf("L", i, 0, i, 1); }
 
 }  // namespace
 
-TEST(CapacidadesDxf, PassarUmaTabelaEncerraOEditorComAMensagem) {
+TEST(CapacidadesDxf, PassarUmaTabelaRecusaODesenhoEOPisoFicaComoEstava) {
   struct Caso {
     std::string (*entidade)(int);
     int quantas;
-    const char* mensagem;
-    int status;
+    const char* limite;
   } casos[] = {
-      {linha, 15000, "VortanaV10- ErroInterno 001 LinhasDxf", 0},
-      {circulo, 1000, "VortanaV10- ErroInterno 002 CirculosDxf", 888},
-      {arco, 1500, "VortanaV10- ErroInterno 003 ArcosDxf", 888},
-      {texto, 500, "VortanaV10- ErroInterno 005 TextosDxf", 888},
+      {linha, 15000, "14999 linhas"},
+      {circulo, 1000, "999 círculos"},
+      {arco, 1500, "1499 arcos"},
+      {texto, 500, "499 textos"},
   };
   for (const auto& c : casos) {
     auto p = novoPiso();
     PortaGravadora porta;
+    ASSERT_EQ(leBytesDxf(dxfDeEntidades(linha(7) + texto(3)), *p, porta, {}).estado,
+              EstadoLeituraDxf::lido);
+    p->pilares.n = 1;  // a floor with work on it
+    porta.registro.clear();
     ResultadoDxf r = leBytesDxf(dxfDeEntidades(repete(c.entidade, c.quantas)), *p, porta, {});
-    EXPECT_EQ(r.estado, EstadoLeituraDxf::encerrar) << c.mensagem;
-    EXPECT_EQ(r.statusSaida, c.status) << c.mensagem;
-    EXPECT_EQ(porta.registro, std::vector<std::string>{"platform \"" + std::string(c.mensagem) + "\""});
-    // Full, never past: one fewer entity than the drawing has.
-    EXPECT_EQ(r.contagem.linhas + r.contagem.circulos + r.contagem.arcos + r.contagem.textos,
-              c.quantas - 1);
+    EXPECT_EQ(r.estado, EstadoLeituraDxf::recusado) << c.limite;
+    EXPECT_EQ(porta.registro,
+              std::vector<std::string>{"message \" Crítica da entrada de dados \" \" Desenho grande "
+                                       "demais: tem mais de " +
+                                       std::string(c.limite) +
+                                       ", o limite do programa. O desenho não foi lido e o piso "
+                                       "ficou como estava.\""});
+    EXPECT_EQ(p->linhas.n, 1);
+    EXPECT_EQ(p->textos.n, 1);
+    EXPECT_EQ(p->pilares.n, 1);
+    EXPECT_EQ(p->pontos.n, 3);
   }
   // Exactly at the limits: read, no message.
   auto p = novoPiso();
@@ -59,8 +67,8 @@ TEST(CapacidadesDxf, PassarUmaTabelaEncerraOEditorComAMensagem) {
   EXPECT_EQ(p->pontos.n, 2 * 14999 + 999 + 10 * 1499 + 499);
 }
 
-TEST(CapacidadesDxf, PolilinhasAlemDoQueCabeSaoContadas) {
-  // 600 polylines: the 600th is skipped without a message.
+TEST(CapacidadesDxf, PolilinhasSemLugarNasTabelasChegamComoLinhas) {
+  // 600 polylines: the 600th arrives as its four sides.
   std::string muitas;
   for (int i = 0; i < 600; ++i) muitas += poligono(4, i * 10);
   auto p = novoPiso();
@@ -68,16 +76,24 @@ TEST(CapacidadesDxf, PolilinhasAlemDoQueCabeSaoContadas) {
   ResultadoDxf r = leBytesDxf(dxfDeEntidades(muitas), *p, porta, {});
   EXPECT_EQ(r.estado, EstadoLeituraDxf::lido);
   EXPECT_EQ(p->polilinhas.n, 599);
-  EXPECT_EQ(r.contagem.polilinhasIgnoradas, 1);
+  EXPECT_EQ(r.contagem.polilinhasEmLinhas, 1);
+  EXPECT_EQ(r.contagem.polilinhasIgnoradas, 0);
+  ASSERT_EQ(p->linhas.n, 4);
+  EXPECT_DOUBLE_EQ(p->linhas[1].x1 + 5990, p->linhas[4].x2 + 5990);  // closed: the last side returns
   EXPECT_TRUE(porta.registro.empty());
 
-  // 130 polylines of 47 vertices: the vertex table (6012) holds 127 of them.
+  // 130 polylines of 47 vertices: the vertex table (6012) holds 127 of them,
+  // the other three arrive as lines, after the LINE of the drawing.
   std::string grandes;
   for (int i = 0; i < 130; ++i) grandes += poligono(47, i * 100);
-  r = leBytesDxf(dxfDeEntidades(grandes), *p, porta, {});
+  r = leBytesDxf(dxfDeEntidades(grandes + linhaDxf("L", 0, 0, 1, 1)), *p, porta, {});
   EXPECT_EQ(p->polilinhas.n, 127);
-  EXPECT_EQ(r.contagem.polilinhasIgnoradas, 3);
   EXPECT_EQ(p->polilinhas[127].primeiroVertice + 46, 127 * 47);
+  EXPECT_EQ(r.contagem.polilinhasEmLinhas, 3);
+  EXPECT_EQ(r.contagem.polilinhasIgnoradas, 0);
+  ASSERT_EQ(p->linhas.n, 1 + 3 * 47);
+  EXPECT_STREQ(p->layers[p->linhas[1].layer].nome, "L");
+  EXPECT_STREQ(p->layers[p->linhas[2].layer].nome, "P");
 
   // More than 50 vertices: kept as lines, closing side included.
   r = leBytesDxf(dxfDeEntidades(poligono(4, 0) + poligono(60, 100) + linhaDxf("L", 0, 0, 1, 1)), *p,
@@ -85,6 +101,23 @@ TEST(CapacidadesDxf, PolilinhasAlemDoQueCabeSaoContadas) {
   EXPECT_EQ(p->polilinhas.n, 1);
   EXPECT_EQ(r.contagem.polilinhasEmLinhas, 1);
   ASSERT_EQ(p->linhas.n, 61);
-  EXPECT_STREQ(p->layers[p->linhas[1].layer].nome, "L");  // the LINE of the drawing comes first
-  EXPECT_STREQ(p->layers[p->linhas[2].layer].nome, "P");
+  EXPECT_TRUE(porta.registro.empty());
+}
+
+TEST(CapacidadesDxf, PolilinhaSemLugarNemComoLinhasEIgnoradaEContada) {
+  // The line table nearly full: the 600th polyline's four sides do not fit.
+  std::string d = repete(linha, 14997);
+  for (int i = 0; i < 601; ++i) d += poligono(i < 600 ? 4 : 2, i * 10);
+  auto p = novoPiso();
+  PortaGravadora porta;
+  ResultadoDxf r = leBytesDxf(dxfDeEntidades(d), *p, porta, {});
+  EXPECT_EQ(r.estado, EstadoLeituraDxf::lido);
+  EXPECT_EQ(p->polilinhas.n, 599);
+  // The two-vertex one (one side) fits, the square does not.
+  EXPECT_EQ(p->linhas.n, 14998);
+  EXPECT_EQ(r.contagem.polilinhasEmLinhas, 1);
+  EXPECT_EQ(r.contagem.polilinhasIgnoradas, 1);
+  EXPECT_EQ(porta.registro,
+            std::vector<std::string>{"message \" Crítica da entrada de dados \" \" 1 polilinha(s) não "
+                                     "couberam nas tabelas, nem como linhas, e foram ignoradas.\""});
 }

@@ -8,18 +8,20 @@
 // r12_autocad_polylines              0    0    0     0        30         same
 // r12_freecad_pavilion_in_blocks  3988    0    0     0         0         same
 // r12_jwcad_house_shiftjis        1843    3   14     1         0         same
-// r12_minimal_no_tables            189    9    0   376       654         599 polylines, 55 skipped (limit 599)
+// r12_minimal_no_tables            189    9    0   376       654         599 polylines; the other 55 as 284 lines
 // r2000_pavilion_plan             1808  188   83     0         0         same
 // r2000_qcad_mall_level            651    0    0     1         0         same; 58 layers: 20 merged into layer 39
-// r2004_apartment_building_large  5459  169  361   144      1595 (2)     425 polylines: the vertex table (6012) fills,
-//                                                                         1168 skipped; the 2 long ones as 118 lines
+// r2004_apartment_building_large  5459  169  361   144      1595 (2)     425 polylines: the vertex table (6012) fills;
+//                                                                         706 more as lines until the line table
+//                                                                         (14999) fills; 464 skipped
 // r2004_campus_floor_georef        983    1    0   136        79         same
 // r2004_us_house_xref_layers       685   27   84    98       124         same
 // r2007_giraffe360_tab_codes         2    3    0    12        88 (1)     87 polylines; the long one as 60 lines
 // r2007_librecad_house_dims          0    0    0     0         8         same (DIMENSIONs not read)
 // r2007_librecad_house_left_aligned 171   0    0     0        42         same
 // r2010_uk_office_mirrored_inserts   0    0    0     6      5347         591 polylines fill the 6012 vertices (bulges
-//                                                                         as chords); 4756 skipped
+//                                                                         as chords); 1557 more as lines until the
+//                                                                         line table (14999) fills; 3199 skipped
 // r2013_tarch_college_floor       3577   50  138   186       182 (2)     180 polylines; the 2 long ones as 260 lines
 // bin_r2000_negative_test         (binary)                               refused with a message
 #include <gtest/gtest.h>
@@ -43,16 +45,16 @@ const Esperado kCorpus[] = {
     {"r12_autocad_polylines.dxf", 0, 0, 0, 30, 0, 1, 0, 0, 0, 0},
     {"r12_freecad_pavilion_in_blocks.dxf", 3988, 0, 0, 0, 0, 1, 0, 0, 0, 2},
     {"r12_jwcad_house_shiftjis.dxf", 1843, 3, 14, 0, 1, 7, 0, 0, 0, 0},
-    {"r12_minimal_no_tables.dxf", 189, 9, 0, 599, 376, 6, 0, 55, 0, 0},
+    {"r12_minimal_no_tables.dxf", 473, 9, 0, 599, 376, 6, 0, 0, 55, 0},
     {"r2000_pavilion_plan.dxf", 1808, 188, 83, 0, 0, 9, 0, 0, 0, 0},
     {"r2000_qcad_mall_level.dxf", 651, 0, 0, 0, 1, 39, 20, 0, 0, 0},
-    {"r2004_apartment_building_large.dxf", 5577, 169, 361, 425, 144, 11, 0, 1168, 2, 589},
+    {"r2004_apartment_building_large.dxf", 14999, 169, 361, 425, 144, 11, 0, 464, 706, 589},
     {"r2004_campus_floor_georef.dxf", 983, 1, 0, 79, 136, 18, 0, 0, 0, 7},
     {"r2004_us_house_xref_layers.dxf", 685, 27, 84, 124, 98, 17, 0, 0, 0, 10},
     {"r2007_giraffe360_tab_codes.dxf", 62, 3, 0, 87, 12, 6, 0, 0, 1, 0},
     {"r2007_librecad_house_dims.dxf", 0, 0, 0, 8, 0, 1, 0, 0, 0, 0},
     {"r2007_librecad_house_left_aligned.dxf", 171, 0, 0, 42, 0, 4, 0, 0, 0, 16},
-    {"r2010_uk_office_mirrored_inserts.dxf", 0, 0, 0, 591, 6, 8, 0, 4756, 0, 720},
+    {"r2010_uk_office_mirrored_inserts.dxf", 14999, 0, 0, 591, 6, 10, 0, 3199, 1557, 720},
     {"r2013_tarch_college_floor.dxf", 3837, 50, 138, 180, 186, 15, 0, 0, 2, 104},
 };
 
@@ -68,8 +70,9 @@ TEST(CorpusDxf, CadaDesenhoLeComAsContagensEsperadas) {
     PortaGravadora porta;
     ResultadoDxf r = leArquivoDxf(corpus(e.arquivo), *p, porta, {});
     ASSERT_EQ(r.estado, EstadoLeituraDxf::lido);
-    EXPECT_TRUE(porta.registro.empty());
     const ContagemDxf& k = r.contagem;
+    // Only polylines with no room even as lines get a message.
+    EXPECT_EQ(porta.registro.size(), e.polilinhasIgnoradas > 0 ? 1u : 0u);
     EXPECT_EQ(k.linhas, e.linhas);
     EXPECT_EQ(k.circulos, e.circulos);
     EXPECT_EQ(k.arcos, e.arcos);

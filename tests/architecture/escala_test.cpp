@@ -7,6 +7,7 @@
 #include "dxf_teste.h"
 #include "editor/architecture/limites_edicao.h"
 #include "editor/architecture/pontos_arquitetura.h"
+#include "editor/model/arquivos_piso.h"
 
 namespace {
 
@@ -110,4 +111,72 @@ TEST(LimitesEdicao, TabelaCheiaRecusaSemMudarOPiso) {
   EXPECT_FALSE(cabemLinhasAux(*p, porta2, -1));
   EXPECT_EQ(p->linhasAux.n, 199);
   EXPECT_EQ(porta2.linhas("message").size(), 2u);
+}
+
+namespace {
+
+// A plan drawn in some unit: a 5 m scale line with its "5,00" on the ESCALA
+// layer, and a room name 15 cm high; u is the drawing's unit in metres.
+std::string plantaEm(double u) {
+  auto num = [](double v) { return std::to_string(v); };
+  return dxfDeEntidades(linhaDxf("ESCALA", 0, 0, 5 / u, 0) +
+                        "  0\nTEXT\n  8\nESCALA\n 10\n0\n 20\n0\n 40\n" + num(0.1 / u) + "\n  1\n5,00\n" +
+                        "  0\nTEXT\n  8\nLAJES\n 10\n" + num(2 / u) + "\n 20\n" + num(1 / u) +
+                        "\n 40\n" + num(0.15 / u) + "\n  1\nSALA\n");
+}
+
+const Texto& sala(const Piso& p) {
+  for (int i = 1; i <= p.textos.n; ++i)
+    if (std::strcmp(p.textos[i].texto, "SALA") == 0) return p.textos[i];
+  return p.textos[0];
+}
+
+// The altura line of the first text of the saved text file.
+std::string alturaSalva(const Piso& p, int texto) {
+  const std::string arquivo = escreveArquivo(ArquivoPiso::textos, p, contagensDasTabelas(p));
+  std::size_t pos = 0;
+  for (int linha = 0; linha < (texto - 1) * 6 + 2; ++linha) pos = arquivo.find('\n', pos) + 1;
+  return arquivo.substr(pos, arquivo.find('\r', pos) - pos);
+}
+
+}  // namespace
+
+TEST(Escala, AlturaDosTextosViraCentimetrosInteiros) {
+  struct Caso {
+    const char* unidade;
+    double u;
+  } casos[] = {{"centímetros", 0.01}, {"milímetros", 0.001}, {"metros", 1}};
+  for (const auto& c : casos) {
+    auto p = novoPiso();
+    PortaGravadora porta;
+    ResultadoDxf r = leBytesDxf(plantaEm(c.u), *p, porta, {});
+    ASSERT_TRUE(r.escalonado) << c.unidade;
+    const Texto& t = sala(*p);
+    EXPECT_EQ(t.altura, 15) << c.unidade;
+    EXPECT_NEAR(t.alturaReal, 0.15, 1e-9) << c.unidade;
+    const int indice = static_cast<int>(&t - &p->textos[0]);
+    EXPECT_EQ(alturaSalva(*p, indice), "15") << c.unidade;
+  }
+}
+
+TEST(Escala, EscalonarDeNovoMultiplicaAAlturaUmaVezSo) {
+  auto p = novoPiso();
+  PortaGravadora porta;
+  ASSERT_TRUE(leBytesDxf(plantaEm(0.001), *p, porta, {}).escalonado);
+  // The scale line now measures 5 m; calling it 10 m doubles the plan.
+  const ReferenciaEscala ref = buscaReferenciaEscala(*p);
+  ASSERT_EQ(escalonaArquitetura(*p, porta, ref.ponto1, ref.ponto2, "10"), ResultadoEscala::escalonado);
+  EXPECT_EQ(sala(*p).altura, 30);
+
+  // A floor opened from its files knows only the whole centimetres.
+  for (int i = 1; i <= p->textos.n; ++i) p->textos[i].alturaReal = 0;
+  const ReferenciaEscala ref2 = buscaReferenciaEscala(*p);
+  ASSERT_EQ(escalonaArquitetura(*p, porta, ref2.ponto1, ref2.ponto2, "5"), ResultadoEscala::escalonado);
+  EXPECT_EQ(sala(*p).altura, 15);
+  EXPECT_NEAR(sala(*p).alturaReal, 0.15, 1e-9);
+
+  // Tiny texts keep the least height, 1 cm.
+  for (int i = 1; i <= p->textos.n; ++i) p->textos[i].alturaReal = 0.001;
+  ASSERT_EQ(escalonaArquitetura(*p, porta, ref2.ponto1, ref2.ponto2, "5"), ResultadoEscala::escalonado);
+  EXPECT_EQ(sala(*p).altura, 1);
 }

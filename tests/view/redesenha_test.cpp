@@ -299,3 +299,30 @@ TEST(Redesenha, ContagensEDadosDanificadosNaoPassamDasTabelas) {
 }
 
 }  // namespace
+
+TEST(Redesenha, TextoDaArquiteturaEscalonadaEmTamanhoReal) {
+  // 1/16 m a pixel: a text h cm high stands h x 0.16 pixels, its font 1/0.73 of that.
+  struct Caso {
+    int escalonada, altura;
+    const char* tamanho;  // "" when left out
+  } casos[] = {
+      {1, 100, "s21.9178"},  // 1 m: 16 px
+      {1, 19, "s4.16438"},   // 3.04 px: just readable
+      {1, 18, ""},           // 2.88 px: a smudge, left out
+      {1, 5000, "s400"},     // a title block: held at 400
+      {0, 15, "s150"},       // just read: 10 px a unit of the drawing
+      {0, 45, "s400"},
+  };
+  for (const auto& k : casos) {
+    CenaTeste c;
+    c.piso->cabecalho.arquiteturaEscalonada = k.escalonada;
+    *c.piso->textos.adiciona() = {10, 10, k.altura, 0, "SALA", 0};
+    c.desenha();
+    const std::string d = c.tela.dump("texto");
+    if (*k.tamanho == 0) {
+      EXPECT_EQ(d, "") << k.altura;
+      continue;
+    }
+    EXPECT_NE(d.find(std::string(" ") + k.tamanho + " \"SALA\""), std::string::npos) << d;
+  }
+}
