@@ -1,7 +1,7 @@
 // The full redraw painted by the editor's Qt canvas into a 1920 x 1080
 // image: the sample floor (the small floor of the file tests, every table
-// used) and a floor filled to every table's capacity. Also the pointer
-// feedback over the back buffer.
+// used), a floor filled to every table's capacity, and that floor zoomed
+// in with large texts. Also the pointer feedback over the back buffer.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -90,6 +90,30 @@ BENCHMARK(BM_RedesenhaQtExemplo)->Unit(benchmark::kMillisecond);
 
 void BM_RedesenhaQtCheio(benchmark::State& state) { mede(state, cheio()); }
 BENCHMARK(BM_RedesenhaQtCheio)->Unit(benchmark::kMillisecond);
+
+// Zoomed in on the floor at capacity, a window 6 m wide, with every one of
+// its 499 texts 1 m high: those in and near the window are drawn at the
+// 400 pixels the redraw holds them to, the others are passed over.
+Cena& textosGrandes() {
+  static Cena c;
+  static bool pronto = [] {
+    piso_cheio::Sorteio r;
+    piso_cheio::preencheArquitetura(*c.piso, r);
+    for (int i = 1; i <= c.piso->textos.n; ++i) c.piso->textos[i].altura = 100;
+    c.obra.desenhoCarregado = 1;
+    c.piso->cabecalho.xMax = piso_cheio::kLargura;
+    c.piso->cabecalho.yMax = piso_cheio::kAltura;
+    c.ajusta();
+    const double x = piso_cheio::kLargura / 2, y = piso_cheio::kAltura / 2;
+    DefineJanela(c.vista, x, y, x + 6, y + 6.0 * kAlturaTela / kLarguraTela);
+    return true;
+  }();
+  (void)pronto;
+  return c;
+}
+
+void BM_RedesenhaQtTextosGrandes(benchmark::State& state) { mede(state, textosGrandes()); }
+BENCHMARK(BM_RedesenhaQtTextosGrandes)->Unit(benchmark::kMillisecond);
 
 // A pointer move in zoom window after the first corner: the back buffer
 // copied back and the rubber band drawn.
