@@ -134,9 +134,11 @@ ResultadoDxf leBytesDxf(std::string_view bytes, Piso& piso, Porta& porta, const 
   }
 
   // Read into a copy of the floor: a drawing past a table's capacity is
-  // refused whole and the floor stays as it was.
-  auto rascunho = std::make_unique<Piso>(piso);
+  // refused whole and the floor stays as it was. The copy's storage is made
+  // once and kept, as the floor's own is.
+  static const std::unique_ptr<Piso> rascunho = std::make_unique<Piso>();
   Piso& novo = *rascunho;
+  novo = piso;
   limpaPiso(novo);
   ContagemDxf& k = r.contagem;
   k.linhasArquivo = d.linhasLidas;
