@@ -36,6 +36,13 @@ XY noArco(XY c, double raio, double graus) {
   return {c.x + raio * std::cos(a), c.y + raio * std::sin(a)};
 }
 
+// Two sections within 5 mm in all six coordinates, faces as they are or swapped.
+bool mesmaSecao(const Secao& a, const Secao& b) {
+  auto perto = [](XY p, XY q) { return std::fabs(p.x - q.x) <= kContinua && std::fabs(p.y - q.y) <= kContinua; };
+  return perto(a.f[1], b.f[1]) && ((perto(a.f[0], b.f[0]) && perto(a.f[2], b.f[2])) ||
+                                   (perto(a.f[0], b.f[2]) && perto(a.f[2], b.f[0])));
+}
+
 bool adjacentes(int a, int b) { return std::abs(a - b) == 1 || std::abs(a - b) == 3; }
 
 // A beam read from the files whose list names only bars of the table.
@@ -220,12 +227,21 @@ void vigasNaPonta(Criacao& c, bool inicio) {
   BarraViga& b = c.barraDe(c.viga, inicio ? 1 : v.nBarras);
   const Segmento eixo = linhaBarra(b, 1);
   const XY ponta = inicio ? eixo.a : eixo.b;
+  Secao no = inicio ? secaoInicio(b) : secaoFim(b);
   int n = 0, lista[kMaxVigasNo + 1] = {}, barras[kMaxVigasNo + 1] = {};
   for (int i = 1; i <= contagem(p.vigas) && !c.falhou(); ++i) {
     if (i == c.viga || !vigaUtil(p, i)) continue;
-    for (int k = 1; k <= p.vigas[i].nBarras; ++k) {
-      const Cruzamento cr = cruzaSegmentos(eixo, linhaBarra(c.barraDe(i, k), 1));
-      if (cr.status > 2 || distancia({cr.ix, cr.iy}, ponta) > kPertoNo || cr.distanciaP > kPertoNo) continue;
+    const int nb = p.vigas[i].nBarras;
+    for (int k = 1; k <= nb; ++k) {
+      const BarraViga& met = c.barraDe(i, k);
+      const Cruzamento cr = cruzaSegmentos(eixo, linhaBarra(met, 1));
+      // A beam in line with this one, ending where it starts, is met too:
+      // the axes never cross, the end sections coincide.
+      const bool continua = (k == 1 && mesmaSecao(no, secaoInicio(met))) ||
+                            (k == nb && mesmaSecao(no, secaoFim(met)));
+      const bool cruza = cr.status <= 2 && distancia({cr.ix, cr.iy}, ponta) <= kPertoNo &&
+                         cr.distanciaP <= kPertoNo;
+      if (!continua && !cruza) continue;
       if (n >= kMaxVigasNo) {
         c.erro = kTextoNoCheio;
         return;
@@ -235,7 +251,6 @@ void vigasNaPonta(Criacao& c, bool inicio) {
       break;
     }
   }
-  Secao no = inicio ? secaoInicio(b) : secaoFim(b);
   int& nv = inicio ? v.nVigasInicio : v.nVigasFim;
   int* vv = inicio ? v.vigasInicio : v.vigasFim;
   int& nb = inicio ? b.nVigasInicio : b.nVigasFim;
@@ -251,12 +266,7 @@ void vigasNaPonta(Criacao& c, bool inicio) {
     const Secao alvo = primeira && distancia(no.f[0], met.face1Ini) < distancia(no.f[0], met.face1Fim)
                            ? secaoInicio(met)
                            : secaoFim(met);
-    auto coincide = [&](int a, int bb) {
-      return std::fabs(no.f[0].x - alvo.f[a].x) <= kContinua && std::fabs(no.f[0].y - alvo.f[a].y) <= kContinua &&
-             std::fabs(no.f[1].x - alvo.f[1].x) <= kContinua && std::fabs(no.f[1].y - alvo.f[1].y) <= kContinua &&
-             std::fabs(no.f[2].x - alvo.f[bb].x) <= kContinua && std::fabs(no.f[2].y - alvo.f[bb].y) <= kContinua;
-    };
-    if (!coincide(0, 2) && !coincide(2, 0)) {
+    if (!mesmaSecao(no, alvo)) {
       // Cut at the met bar's face nearer to the node.
       Secao f1, f2;
       bool ok = true;
@@ -278,9 +288,21 @@ void vigasNaPonta(Criacao& c, bool inicio) {
   }
   const BarraViga nova = c.barraDe(c.viga, inicio ? 1 : v.nBarras);
   for (int j = 1; j <= n && !c.falhou(); ++j) {
+    Viga& mv = p.vigas[lista[j]];
+    BarraViga& met = c.barraDe(lista[j], barras[j]);
     Secao perto, longe;
-    if (cruzaFaces(nova, c.barraDe(lista[j], barras[j]), perto, longe))
+    if (cruzaFaces(nova, met, perto, longe)) {
       ajustaVigaCortada(c, lista[j], barras[j], nova, perto, longe);
+    } else if (barras[j] == 1 && mesmaSecao(no, secaoInicio(met))) {
+      // Continued at its start: it now starts on this beam.
+      c.acrescenta(met.nVigasInicio, met.vigasInicio, c.viga);
+      c.acrescenta(mv.nVigasInicio, mv.vigasInicio, c.viga);
+      mv.inicioLivre = 0;
+    } else if (barras[j] == mv.nBarras && mesmaSecao(no, secaoFim(met))) {
+      c.acrescenta(met.nVigasFim, met.vigasFim, c.viga);
+      c.acrescenta(mv.nVigasFim, mv.vigasFim, c.viga);
+      mv.fimLivre = 0;
+    }
   }
 }
 

@@ -157,7 +157,10 @@ XY noArco(double xc, double yc, double raio, double graus) {
   return {xc + raio * std::cos(a), yc + raio * std::sin(a)};
 }
 
-// The three concentric arcs of an arc span ending at point k, set into its bar.
+// The three concentric arcs of an arc span ending at point k, set into its
+// bar. The bar runs along the path, from the kept angle nearer to the
+// span's first point; the faces keep their side of the axis whichever way
+// round the arc the beam runs.
 void DesenhaArco(ContextoVigas& ctx, const CamposViga& campos, int k, const Arco& a) {
   EntradaViga& e = ctx.vigas.entrada;
   BarraViga* barra = barraDe(ctx, k);
@@ -166,13 +169,15 @@ void DesenhaArco(ContextoVigas& ctx, const CamposViga& campos, int k, const Arco
   const double s = campos.naoDesloca ? 0 : kAfastamentoParede;
   const PontoEntrada& anterior = e.pontos[k - 1];
   PontoEntrada& atual = e.pontos[k];
-  double sigma = atual.ladoArco == 0 ? 1 : -1;
+  const XY pIni = noArco(a.xc, a.yc, a.raio, barra->anguloIni);
+  const XY pFim = noArco(a.xc, a.yc, a.raio, barra->anguloFim);
+  const bool direto = std::hypot(pIni.x - anterior.x, pIni.y - anterior.y) <=
+                      std::hypot(pFim.x - anterior.x, pFim.y - anterior.y);
+  const double aIni = direto ? barra->anguloIni : barra->anguloFim;
+  const double aFim = direto ? barra->anguloFim : barra->anguloIni;
+  const double sigma = aFim >= aIni ? 1 : -1;
+  atual.ladoArco = sigma > 0 ? 0 : 1;
   const int lado = e.ladoFixacao;
-  const bool sobe = atual.y > anterior.y && atual.x > anterior.x;
-  if (sobe && ((lado != 3 && anterior.y > a.yc - 0.02) || (lado == 3 && anterior.y < a.yc))) {
-    sigma = -1;
-    atual.ladoArco = 1;
-  }
   double rF1, rEixo, rF2;
   if (lado == 1) {
     rF1 = a.raio + sigma * s;
@@ -188,8 +193,6 @@ void DesenhaArco(ContextoVigas& ctx, const CamposViga& campos, int k, const Arco
     rF2 = a.raio - sigma * bw / 2;
   }
   if (!(rF1 > 0) || !(rF2 > 0)) return;
-  const double aIni = atual.ladoArco == 0 ? barra->anguloIni : barra->anguloFim;
-  const double aFim = atual.ladoArco == 0 ? barra->anguloFim : barra->anguloIni;
   barra->face1Ini = noArco(a.xc, a.yc, rF1, aIni);
   barra->eixoIni = noArco(a.xc, a.yc, rEixo, aIni);
   barra->face2Ini = noArco(a.xc, a.yc, rF2, aIni);
