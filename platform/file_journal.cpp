@@ -145,10 +145,11 @@ void syncFolder(const std::string& folder) {
 
 GroupRecovery recoverFileGroup(const std::string& journalPath, const std::string& baseFolder) {
   struct stat st;
-  if (::lstat(journalPath.c_str(), &st) != 0) return GroupRecovery::none;
+  // A folder in its place is no journal (and a new group cannot write one).
+  if (::lstat(journalPath.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return GroupRecovery::none;
   std::string bytes;
   if (!S_ISREG(st.st_mode) || !readFile(journalPath, bytes)) {
-    if (!S_ISDIR(st.st_mode)) removeJournal(journalPath);  // a link is never read through
+    if (!S_ISREG(st.st_mode)) removeJournal(journalPath);  // a link is never read through
     return GroupRecovery::refused;
   }
   std::vector<JournalEntry> entries;

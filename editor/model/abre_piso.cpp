@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editor/model/arquivos_piso.h"
+#include "editor/model/diario_piso.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -31,6 +32,8 @@ void restaura(const EstadoAnterior& e, Piso& piso, ObraAtiva& obra) {
 }  // namespace
 
 bool abrePiso(Piso& piso, ObraAtiva& obra, Porta& porta) {
+  const std::string_view codigo(obra.codigoObra, strnlen(obra.codigoObra, sizeof obra.codigoObra));
+  concluiSalvamentoPiso(porta, codigo, obra.pisoAtivo);
   FonteDisco disco;
   return abrePiso(piso, obra, porta, disco);
 }

@@ -26,6 +26,7 @@ class FonteArquivos {
 // hold part of each floor, so desenhoCarregado := 0: nothing can be saved
 // over the files until a floor is opened or a drawing read.
 // A missing optional file (junctions, doors and windows, links, slabs)
-// leaves its tables empty.
+// leaves its tables empty. From the disk, a save of the floor cut short is
+// first finished or undone (concluiSalvamentoPiso).
 bool abrePiso(Piso& piso, ObraAtiva& obra, Porta& porta);
 bool abrePiso(Piso& piso, ObraAtiva& obra, Porta& porta, FonteArquivos& fonte);

@@ -179,9 +179,15 @@ TEST(SalvaPiso, FailedSaveKeepsTheOldFiles) {
       {"dxfs antes de projeto", 10,
        [](const std::string& d) { fs::rename(d + "/projeto", d + "/projeto-antigo"); },
        "projeto/piso2.plev10"},
-      {"o ultimo arquivo nao pode ser criado", 0,
-       [](const std::string& d) { fs::create_directory(d + "/projeto/lajes2.plev10.tmp"); },
+      {"o ultimo arquivo e um link", 0,
+       [](const std::string& d) {
+         fs::remove(d + "/projeto/lajes2.plev10");
+         fs::create_symlink(d + "/projeto/piso2.plev10", d + "/projeto/lajes2.plev10");
+       },
        "projeto/lajes2.plev10"},
+      {"o diario nao pode ser criado", 0,
+       [](const std::string& d) { fs::create_directory(d + "/projeto/piso2.diario"); },
+       "projeto/piso2.diario"},
       {"uma pasta no lugar do arquivo de vinculos", 0,
        [](const std::string& d) {
          fs::remove(d + "/TESTE2.vincvg");
