@@ -219,3 +219,30 @@ TEST(SalvaPiso, FailedSaveKeepsTheOldFiles) {
     EXPECT_EQ(s.porta.linhas("status").back(), "status \"Dados do Piso não foram salvos\"");
   }
 }
+
+// Links planted in the floor's folders never make the save write elsewhere:
+// a temporary name taken by a link is passed over, a final name that is a
+// link refuses the save.
+TEST(SalvaPiso, PlantedLinksNeverLeadTheSaveOutside) {
+  for (bool finalELink : {false, true}) {
+    Salvamento s;
+    s.obra.pisoDestino = 1;
+    s.raiz.escreve("fora.txt", "de fora");
+    const std::string fora = s.raiz.caminho() + "/fora.txt";
+    const std::string pilar = s.obraDir + "/projeto/pilar1.plev10";
+    if (finalELink) fs::create_symlink(fora, pilar);
+    else fs::create_symlink(fora, pilar + ".tmp");
+    EXPECT_EQ(salvaArquivosPiso(*s.piso, s.obra, s.porta), !finalELink);
+    EXPECT_EQ(s.raiz.le("fora.txt"), "de fora");
+    EXPECT_EQ(fs::is_symlink(pilar), finalELink);
+    if (finalELink) {
+      EXPECT_EQ(s.porta.linhas("message"),
+                std::vector<std::string>{"message \" Crítica  de dados \" \" Não foi possível gravar "
+                                         "o arquivo " + pilar +
+                                         ". Os arquivos anteriores do piso foram mantidos.\""});
+      EXPECT_FALSE(s.existe("piso1.plev10", "projeto"));
+    } else {
+      EXPECT_EQ(s.le("pilar1.plev10"), leBytes(dadosTeste("arquivos_piso/pilar2.plev10")));
+    }
+  }
+}
