@@ -104,7 +104,7 @@ bool salvaArquivosPiso(Piso& piso, const ObraAtiva& obra, Porta& porta, bool gra
     aviso(porta, kTituloCriticaDados,
           " Não foi possível gravar o arquivo " + grupo.failedPath() +
               (grupo.interrupted()
-                   ? ". O salvamento será completado quando o piso for aberto."
+                   ? ". O salvamento será completado quando o piso for aberto ou salvo de novo."
                    : ". Os arquivos anteriores do piso foram mantidos."));
     return false;
   }
