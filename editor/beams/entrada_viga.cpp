@@ -212,6 +212,8 @@ RespostaViga avancaLado(ContextoVigas& ctx) {
   EntradaViga& e = ctx.vigas.entrada;
   e.ladoFixacao = e.ladoFixacao % 3 + 1;
   r.ladoFixacao = e.ladoFixacao;
+  // The faces stored belong to the other side: the next sketch computes anew.
+  for (PontoEntrada& p : e.pontos) p.calculado = p.esbocado = false;
   if (e.linhaDirecao > 0) {
     apagaLinhasEntrada(ctx.piso, e);
     r.redesenhar = true;

@@ -130,7 +130,9 @@ TEST(SalvaPisoInterrompido, FloorOpensWholeOldOrWholeNewAfterAKillAtEveryStep) {
       EXPECT_EQ(aberto->pilares[1].apelido, (novoEsperado ? *novo : *velho).pilares[1].apelido);
       EXPECT_EQ(porta.linhas("message").size(), novoEsperado ? 1u : 0u) << passo;
       // The floor saves again (once: each save flushes every file to disk).
-      if (passo == m.arquivos / 2) EXPECT_TRUE(salvaArquivosPiso(*aberto, obra, porta));
+      if (passo == m.arquivos / 2) {
+        EXPECT_TRUE(salvaArquivosPiso(*aberto, obra, porta));
+      }
     }
   }
 }
