@@ -706,6 +706,14 @@ int criaVigaNoPiso(ContextoVigas& ctx, const CamposViga& campos) {
   }
   BarraViga& b1 = p.barras[v.barra[1]];
   if (b1.pilarInicio == 0) b1.pilarInicio = v.pilarInicio;
+  // An end the walk found inside a pillar rests on that pillar.
+  const BarraViga& ultima = p.barras[v.barra[v.nBarras]];
+  if (v.fimLivre == 1 && ultima.tipoFim == 2 && ultima.pilarFim > 0) {
+    v.pilarFim = ultima.pilarFim;
+    v.fimLivre = 0;
+    const Secao s = secaoFim(ultima);
+    for (int i = 0; i < 3; ++i) v.xExtremos[3 + i] = s.f[i].x, v.yExtremos[3 + i] = s.f[i].y;
+  }
   return slot;
 }
 

@@ -14,6 +14,7 @@
 #include "editor/startup/configuracao.h"
 #include "editor/view/redesenha.h"
 #include "editor/view/vista.h"
+#include "platform/text_file.h"
 
 using namespace vigas;
 
@@ -37,8 +38,10 @@ std::string textoReboco(double v) {
   return s;
 }
 
-// The name of record k of a list, for Edit24 and Edit26.
-std::string nomeDaLista(ListaProjeto& lista, int k) { return nomeRegistro(lista, k); }
+// The name of record k of a list, for Edit24 and Edit26 (UTF-8).
+std::string nomeDaLista(ListaProjeto& lista, int k) {
+  return platform::cp1252ToUtf8(nomeRegistro(lista, k));
+}
 
 void mostraListas(ContextoVigas& ctx, RespostaViga& r) {
   r.parede = nomeDaLista(ctx.listas.parede, ctx.vigas.entrada.tipoParede);
@@ -194,6 +197,8 @@ RespostaViga abrePainelVigas(ContextoVigas& ctx, int paredePadrao, int aplicaPad
   r.alturaParede =
       std::to_string(alturaParedeCm(ctx.obra.pisos[std::clamp(ctx.obra.pisoAtivo, 0, kMaxPisos)].peDireito));
   ctx.desenho.vigaSelecionada = 0;
+  // The point sources show from the start: the first point may be a pillar's.
+  r.camposInclusao = true;
   r.painel = true;
   r.redesenhar = true;
   return r;

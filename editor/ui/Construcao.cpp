@@ -56,3 +56,9 @@ void estilizaPainel(QWidget* painel) {
   painel->setStyleSheet(QStringLiteral("#%1 { background: #f4f6f9; border: 1px solid #5b6b82; }")
                             .arg(painel->objectName()));
 }
+
+void mostra(QWidget* controle, std::optional<bool> visivel) {
+  if (!visivel) return;
+  controle->setVisible(*visivel);
+  if (*visivel) controle->raise();
+}

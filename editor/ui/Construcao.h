@@ -3,6 +3,7 @@
 // its objectName, caption and place in one call.
 #include <QRect>
 #include <QString>
+#include <optional>
 
 class ImagemBotao;
 class QLabel;
@@ -20,3 +21,6 @@ QLineEdit* criaEdit(QWidget* pai, const char* nome, const QString& texto, const 
 QLabel* criaRotulo(QWidget* pai, const char* nome, const QString& texto, const QRect& lugar);
 // A floating panel: framed, raised, with a solid background.
 void estilizaPainel(QWidget* painel);
+// Shows (and raises) or hides a control as a command's answer asks; unset
+// leaves it as it is.
+void mostra(QWidget* controle, std::optional<bool> visivel);

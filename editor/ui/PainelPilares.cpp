@@ -312,15 +312,6 @@ void PaineisPilares::encosta(SetaPainel seta) {
   painel_->move(l.x, l.y);
 }
 
-namespace {
-
-void mostra(QWidget* painel, std::optional<bool> visivel) {
-  if (!visivel) return;
-  painel->setVisible(*visivel);
-  if (*visivel) painel->raise();
-}
-
-}  // namespace
 
 void PaineisPilares::aplica(const RespostaPilar& r) {
   if (janela_.oculta) janela_.oculta(r.ocultos);

@@ -22,6 +22,7 @@
 #include "editor/ui/PainelPilares.h"
 #include "editor/ui/PainelSelecaoPiso.h"
 #include "editor/ui/PainelTeclado.h"
+#include "editor/ui/PainelVigas.h"
 #include "editor/ui/PortaQt.h"
 #include "editor/ui/SuperficieDesenho.h"
 #include "editor/ui/Unit3.h"
@@ -100,6 +101,7 @@ void TForm2014a::constroi() {
   superficie_ = new SuperficieDesenho(vista_, area_);
   navegacaoPainel_ = new PainelNavegacao(area_);
   pilares_ = new PaineisPilares(area_);
+  vigas_ = new PaineisVigas(area_, navegacaoPainel_);
   selecao_ = new PainelSelecaoPiso(area_);
   calibracao_ = new PainelCalibracao(area_);
   camadas_ = new PainelCamadas(*piso_, inicio_.cores, desenho_, area_);
@@ -247,6 +249,7 @@ void TForm2014a::ligaJanelas(TForm3* caixa, TSalvalancamento* salvamento) {
   porta_ = std::make_unique<PortaQt>(std::move(l));
   connect(salvamento_, &TSalvalancamento::salvaPedido, this, [this] { salva(); });
   ligaPilares();
+  ligaVigas();
 }
 
 void TForm2014a::inicia() {

@@ -31,6 +31,7 @@ class PainelNavegacao;
 class PainelSelecaoPiso;
 class PainelTeclado;
 class PaineisPilares;
+class PaineisVigas;
 class PortaQt;
 class QLabel;
 class QLineEdit;
@@ -126,6 +127,8 @@ class TForm2014a : public QWidget {
 
   // The pillar panels (Unit2014v8de_pilares.cpp).
   void ligaPilares();
+  // The beam panel (Unit2014v8de_vigas.cpp).
+  void ligaVigas();
 
   std::unique_ptr<Piso> piso_;  // the one floor of the whole run
   ObraAtiva obra_;
@@ -166,4 +169,5 @@ class TForm2014a : public QWidget {
   FiltroDecimalQt* filtroDecimal_ = nullptr;
   QProgressBar* indicadorAtividade_ = nullptr;
   PaineisPilares* pilares_ = nullptr;
+  PaineisVigas* vigas_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "editor/ui/PainelCores.h"
 #include "editor/ui/PainelNavegacao.h"
 #include "editor/ui/PortaQt.h"
+#include "editor/ui/PainelVigas.h"
 #include "editor/ui/SuperficieDesenho.h"
 #include "editor/ui/Unit2014v8de.h"
 #include "editor/view/ajustes_tela.h"
@@ -34,6 +35,11 @@ void TForm2014a::redesenha() {
   const bool desenho =
       Redesenha(superficie_->canvas(), *piso_, obra_, vista_, inicio_.cores, desenho_);
   if (!desenho) mostraCalibracao();
+  // The beam being entered: its sketch over the floor, kept in the back buffer too.
+  if (desenho && desenho_.entradaViga && vigas_) {
+    desenhaEsbocoViga(superficie_->canvas(), *piso_, vigas_->estado().entrada, vista_, inicio_.cores);
+    superficie_->canvas().guardaReserva();
+  }
   barra_->mostraFundo(inicio_.cores.fundoBranco == 1);
   superficie_->update();
 }
@@ -61,6 +67,7 @@ void TForm2014a::soltura(int px, int py, bool direito) {
   };
   fatos.confirmacaoPilarVisivel = visivel("Panel7");
   fatos.confirmacaoRetiradaVisivel = visivel("Panel6");
+  fatos.nPontosViga = vigas_ ? vigas_->estado().entrada.nPontosViga : 0;
   soltaSuperficie(comandos_, nav_, vista_, tratadores_, fatos,
                   direito ? BotaoMouse::direito : BotaoMouse::esquerdo, px, py);
 }
