@@ -272,3 +272,27 @@ TEST(CriacaoViga, SemEspacoNaTabelaDeBarrasRecusaEPisoFicaComoEstava) {
   EXPECT_EQ(t.piso->vigas.n, 0);
   EXPECT_EQ(t.piso->barras.n, 1199 - 1);
 }
+
+TEST(CriacaoViga, TrechoSemComprimentoERecusado) {
+  // A plumb direction line at x 2: both points of the second span are put
+  // on it and fall on the same place; the span is not sketched and the
+  // beam is refused, nothing written.
+  Criacao t;
+  t.pilar(18, 13);
+  t.ponto(2, 1);
+  t.ponto(2, 5);
+  t.ponto(3, 5);
+  t.abre();
+  t.vigas.entrada.ladoFixacao = 3;
+  ASSERT_TRUE(t.clica(2, 1));
+  ASSERT_TRUE(t.clica(2, 5));
+  ASSERT_EQ(t.vigas.entrada.linhaDirecao, 1);
+  ASSERT_TRUE(t.clica(3, 5));
+  EXPECT_FALSE(t.vigas.entrada.pontos[3].esbocado);
+  EXPECT_EQ(t.cria(), 0);
+  EXPECT_EQ(t.mensagens(), std::vector<std::string>{mensagem(
+                               " Crítica da entrada de dados ",
+                               " A viga tem um trecho sem comprimento ou sem esboço: a viga não foi criada.")});
+  EXPECT_EQ(t.piso->vigas.n, 0);
+  EXPECT_EQ(t.piso->barras.n, 0);
+}
