@@ -163,14 +163,7 @@ RespostaViga abrePainelVigas(ContextoVigas& ctx, int paredePadrao, int aplicaPad
     aviso(ctx.porta, kTituloCriticaEntrada, kTextoFundacaoSemVigas);
     return r;
   }
-  if (!ctx.piso.cabecalho.arquiteturaEscalonada) {
-    aviso(ctx.porta, kTituloCriticaEntrada, kTextoNaoEscalonada);
-    return r;
-  }
-  if (!ctx.piso.cabecalho.pontoBaseInformado) {
-    aviso(ctx.porta, kTituloCriticaEntrada, kTextoSemPontoBase);
-    return r;
-  }
+  if (!arquiteturaPosicionada(ctx.piso, ctx.porta)) return r;
   if (pilaresPresentes(ctx.piso) == 0) {
     aviso(ctx.porta, kTituloCriticaEntrada, kTextoPrimeiroPilares);
     return r;

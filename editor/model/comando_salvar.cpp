@@ -9,14 +9,7 @@
 bool comandoSalvar(Piso& piso, ObraAtiva& obra, Porta& porta) {
   const bool ultimoIncerto = preparaContagensSalvamento(piso, obra);
   if (!obra.desenhoCarregado) return false;
-  if (!piso.cabecalho.arquiteturaEscalonada) {
-    aviso(porta, kTituloCriticaEntrada, kTextoNaoEscalonada);
-    return false;
-  }
-  if (!piso.cabecalho.pontoBaseInformado) {
-    aviso(porta, kTituloCriticaEntrada, kTextoSemPontoBase);
-    return false;
-  }
+  if (!arquiteturaPosicionada(piso, porta)) return false;
   if (obra.vinculosAlterados > 0) {
     // The floor is still saved when the calculation file cannot be updated;
     // the flag stays so the next save tries again.
@@ -34,5 +27,17 @@ bool comandoSalvar(Piso& piso, ObraAtiva& obra, Porta& porta) {
   calculaBordasLajes(piso);
   if (!salvaArquivosPiso(piso, obra, porta)) return false;
   obra.pisoNaoSalvo = 0;
+  return true;
+}
+
+bool arquiteturaPosicionada(const Piso& piso, Porta& porta) {
+  if (!piso.cabecalho.arquiteturaEscalonada) {
+    aviso(porta, kTituloCriticaEntrada, kTextoNaoEscalonada);
+    return false;
+  }
+  if (!piso.cabecalho.pontoBaseInformado) {
+    aviso(porta, kTituloCriticaEntrada, kTextoSemPontoBase);
+    return false;
+  }
   return true;
 }

@@ -5,6 +5,10 @@
 
 inline constexpr std::string_view kTextoNaoEscalonada = " Arquitetuna ainda não foi escalonada";
 inline constexpr std::string_view kTextoSemPontoBase = " Ponto Base não informado";
+
+// The architecture scaled and given its base point, as saving and laying out
+// the structure need; else the refusal of the first that is missing.
+bool arquiteturaPosicionada(const Piso& piso, Porta& porta);
 // After the project file's fault, when the floor would be the last one.
 inline constexpr std::string_view kTextoContagemIncerta =
     ". O número de pisos da obra não é conhecido: este piso é salvo com suas vigas, barras, "

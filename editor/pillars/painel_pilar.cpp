@@ -42,14 +42,7 @@ RespostaPilar avancaFixacao(EstadoPilares& estado) {
 RespostaPilar abrePainelPilares(ContextoPilares& ctx) {
   RespostaPilar r;
   if (!ctx.obra.desenhoCarregado) return r;
-  if (!ctx.piso.cabecalho.arquiteturaEscalonada) {
-    aviso(ctx.porta, kTituloCriticaEntrada, kTextoNaoEscalonada);
-    return r;
-  }
-  if (!ctx.piso.cabecalho.pontoBaseInformado) {
-    aviso(ctx.porta, kTituloCriticaEntrada, kTextoSemPontoBase);
-    return r;
-  }
+  if (!arquiteturaPosicionada(ctx.piso, ctx.porta)) return r;
   r.ocultos = LimpaComandos(ctx.comandos, ctx.nav);
   ctx.pilares.pontoFixacao = 0;
   r.figura = std::string(figuraFixacao(ctx.pilares.forma, 0));

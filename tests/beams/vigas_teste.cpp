@@ -6,14 +6,7 @@
 #include "editor/pillars/geometria_pilar.h"
 
 VigasTeste::VigasTeste() {
-  limpaPiso(*piso);
-  CabecalhoPiso& c = piso->cabecalho;
-  c.arquiteturaEscalonada = 1;
-  c.pontoBaseInformado = 1;
-  c.xMax = 20;
-  c.yMax = 15;
-  DefineTela(vista, 800, 600);
-  DefineJanela(vista, 0, 0, 20, 15);
+  pisoDeEdicao(*piso, vista);
   obra.desenhoCarregado = 1;
   obra.pisoAtivo = obra.pisoDestino = 1;
   obra.nPisos = 2;

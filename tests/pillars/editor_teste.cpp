@@ -23,14 +23,7 @@ int CanvasTeste::conta(const std::string& prefixo) const {
 }
 
 EditorTeste::EditorTeste() {
-  limpaPiso(*piso);
-  CabecalhoPiso& c = piso->cabecalho;
-  c.arquiteturaEscalonada = 1;
-  c.pontoBaseInformado = 1;
-  c.xMax = 20;
-  c.yMax = 15;
-  DefineTela(vista, 800, 600);
-  DefineJanela(vista, 0, 0, 20, 15);
+  pisoDeEdicao(*piso, vista);
   obra.pisoAtivo = obra.pisoDestino = 1;
   obra.nPisos = 2;
   campos.bw = "20";

@@ -81,3 +81,14 @@ std::string RaizTemporaria::le(const std::string& relativo) const {
 std::string dadosTeste(const std::string& relativo) {
   return std::string(VORTANA_TEST_DATA) + "/" + relativo;
 }
+
+void pisoDeEdicao(Piso& piso, Vista& vista) {
+  limpaPiso(piso);
+  CabecalhoPiso& c = piso.cabecalho;
+  c.arquiteturaEscalonada = 1;
+  c.pontoBaseInformado = 1;
+  c.xMax = 20;
+  c.yMax = 15;
+  DefineTela(vista, 800, 600);
+  DefineJanela(vista, 0, 0, 20, 15);
+}

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/model/piso.h"
 #include "editor/startup/porta.h"
+#include "editor/view/vista.h"
 
 // Records every call as one line of text; answers message boxes from a queue
 // (the first shown button when the queue is empty).
@@ -46,3 +48,7 @@ class RaizTemporaria {
 
 // Path of a file under tests/data.
 std::string dadosTeste(const std::string& relativo);
+
+// The floor the editing tests work on: emptied, scaled, given its base
+// point, 20 x 15 m, shown whole on an 800 x 600 surface (40 pixels a metre).
+void pisoDeEdicao(Piso& piso, Vista& vista);
