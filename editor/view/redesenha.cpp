@@ -1,6 +1,7 @@
 #include "editor/view/redesenha.h"
 
 #include "editor/view/desenho_interno.h"
+#include "platform/numbers.h"
 
 namespace desenho {
 
@@ -11,7 +12,7 @@ constexpr double kPi = 3.1416;  // the turn of architecture texts uses this valu
 int alturaPisoCm(const ObraAtiva& obra) {
   if (obra.pisoAtivo < 1 || obra.pisoAtivo > kMaxPisos) return 0;
   // In single precision, as the height is kept: 2.80 m gives 280, not 279.
-  return static_cast<int>(obra.pisos[obra.pisoAtivo].peDireito * 100.0f);
+  return platform::toIntOr(obra.pisos[obra.pisoAtivo].peDireito * 100.0f, 0);
 }
 
 // Colour of an architecture entity: corDxf, or its layer's palette entry in
