@@ -102,7 +102,7 @@ void TForm2014a::constroi() {
   pilares_ = new PaineisPilares(area_);
   selecao_ = new PainelSelecaoPiso(area_);
   calibracao_ = new PainelCalibracao(area_);
-  camadas_ = new PainelCamadas(*piso_, inicio_.cores, desenho_, area_);
+  camadas_ = new PainelCamadas(*piso_, obra_, inicio_.cores, desenho_, area_);
   coresPainel_ = new PainelCores(inicio_.cores, area_);
   constroiArquitetura();
   teclado_ = new PainelTeclado(comandos_, area_);
@@ -184,6 +184,7 @@ void TForm2014a::ligaControles() {
     coresPainel_->show();
     coresPainel_->raise();
   });
+  connect(camadas_, &PainelCamadas::clicado, this, &TForm2014a::mostraIndicador);
   connect(camadas_, &PainelCamadas::ok, this, [this] {
     camadas_->hide();
     redesenha();
@@ -312,7 +313,7 @@ void TForm2014a::mostraPrompt(const std::string& texto) {
 }
 
 void TForm2014a::marcaNaoSalvo() {
-  obra_.pisoNaoSalvo = 1;
+  marcaPisoAlterado(obra_);
   mostraIndicador();
 }
 
