@@ -58,7 +58,8 @@ click Image35
 screenshot editor.png
 quit
 FIM
-export QT_QPA_PLATFORM=offscreen
+# The offscreen screen of Qt is 800 x 600 unless told: a desktop-sized one.
+export QT_QPA_PLATFORM=offscreen:configfile=$repo/scripts/tela_offscreen.json
 export XDG_RUNTIME_DIR=$sessao/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 status=0

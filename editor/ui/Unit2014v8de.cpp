@@ -270,8 +270,12 @@ void TForm2014a::inicia() {
   iniciaEditor(*porta_, obra_, inicio_);
   camadas_->mostraModoRotulo();
   barra_->mostraFundo(inicio_.cores.fundoBranco == 1);
-  if (corrigeJanelaPequena(*porta_, inicio_.tela)) inicio_.telaRecusada = true;
-  if (QScreen* tela = QGuiApplication::primaryScreen()) move(tela->availableGeometry().topLeft());
+  // The window fits the screen's available room (the core bounds it).
+  QRect disponivel;
+  if (QScreen* tela = QGuiApplication::primaryScreen()) disponivel = tela->availableGeometry();
+  if (corrigeTamanhoJanela(*porta_, inicio_.tela, disponivel.width(), disponivel.height()))
+    inicio_.telaRecusada = true;
+  if (disponivel.isValid()) move(disponivel.topLeft());
   resize(inicio_.tela.largura, inicio_.tela.altura);
   dispoe();
   piso_->cabecalho.passo = inicio_.tela.passo;
