@@ -91,14 +91,16 @@ TEST(TextReader, RejectsWhatIsNotANumber) {
 TEST(TextReader, RefusesHostileMagnitudesLikeANonNumber) {
   for (const char* v : {"nan", "-nan", "NAN", "inf", "-inf", "infinity", "1e308", "1e10", "-1e10",
                         "1000000000.5", "2147483648", "-2147483648"}) {
-    TextReader r(std::string(v) + "\r\n");
+    const std::string bytes = std::string(v) + "\r\n";  // the reader keeps a view
+    TextReader r(bytes);
     double d = 7;
     EXPECT_FALSE(r.real(d)) << v;
     EXPECT_EQ(r.error(), std::string("esperado um número, encontrado \"") + v + "\"") << v;
     EXPECT_EQ(d, 7) << v;
   }
   for (const char* v : {"2147483648", "-2147483648", "2147483647", "1000000001", "-1000000001"}) {
-    TextReader r(std::string(v) + "\r\n");
+    const std::string bytes = std::string(v) + "\r\n";
+    TextReader r(bytes);
     int i = 7;
     EXPECT_FALSE(r.integer(i)) << v;
     EXPECT_EQ(r.error(), std::string("esperado um número inteiro, encontrado \"") + v + "\"") << v;
