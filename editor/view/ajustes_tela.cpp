@@ -72,6 +72,8 @@ bool corrigeTamanhoJanela(Porta& porta, ConfiguracaoTela& tela, int larguraDispo
     usado.largura = std::min(usado.largura, std::max(larguraDisponivel, kLarguraMinimaJanela));
     usado.altura = std::min(usado.altura, std::max(alturaDisponivel, kAlturaMinimaJanela));
   }
+  // A screen smaller than the minimum window: the minimum is the best there is.
+  if (!pequena && usado.largura == tela.largura && usado.altura == tela.altura) return false;
   const std::string limite =
       pequena ? "menor que o mínimo de " + std::to_string(kLarguraMinimaJanela) + " x " +
                     std::to_string(kAlturaMinimaJanela)

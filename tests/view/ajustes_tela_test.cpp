@@ -115,6 +115,7 @@ TEST(AjustesTela, AWindowOutsideTheScreenOrTooSmallGetsTheDefaultSize) {
       // A screen smaller than the default: the default within it, not below the minimum.
       {1280, 800, 1024, 700, true, 1024, 700, "maior que a tela disponível de 1024 x 700. Usado 1024 x 700;"},
       {1280, 800, 800, 600, true, 800, 640, "Usado 800 x 640;"},
+      {800, 640, 800, 600, false, 800, 640, nullptr},  // the minimum is already the best fit
       {2147483647, 2147483647, 1920, 1040, true, 1440, 900, "(2147483647 x 2147483647) maior"},
   };
   for (const Caso& c : casos) {
