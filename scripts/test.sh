@@ -22,8 +22,9 @@ echo "== tests"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== tests, windows and sessions under AddressSanitizer + UndefinedBehaviorSanitizer"
+# UI and SUITE named ON: an older build-asan has them OFF in its cache.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORTANA_SANITIZE=ON \
-  -DVORTANA_BENCH=OFF >/dev/null
+  -DVORTANA_BENCH=OFF -DVORTANA_SUITE=ON -DVORTANA_UI=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 # Leaks are checked in every program, the Qt ones included (they run
 # clean offscreen without suppressions); a report ends the program with a
