@@ -3,10 +3,13 @@
 // missing file, and bit 0 of the first byte asks for the architecture from
 // dxfs\. Opening must never crash nor store past a table; a floor that opens
 // must write files that open again and write the same bytes.
+// Speed: nothing touches the disk, paths are mapped once, and the floors are
+// zeroed only where an input wrote.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,25 +20,83 @@
 
 namespace {
 
-class FonteMemoria : public FonteArquivos {
- public:
-  std::map<std::string, std::string> arquivos;
-  bool le(const std::string& caminho, std::string& bytes) override {
-    auto it = arquivos.find(caminho);
-    if (it == arquivos.end()) return false;
-    bytes = it->second;
-    return true;
+constexpr std::string_view kSeparador = "\xFF\xFE";
+
+// The real paths of the floor's files, computed once: mapping a path looks
+// at the disk, and these never change while fuzzing.
+struct Caminhos {
+  std::string de[2][kNumArquivosPiso];  // [dxfs][file]
+  Caminhos() {
+    for (int dxfs = 0; dxfs < 2; ++dxfs)
+      for (int k = 0; k < kNumArquivosPiso; ++k)
+        de[dxfs][k] = caminhoArquivoPiso(static_cast<ArquivoPiso>(k), "FUZZ", 1, dxfs == 1);
   }
 };
 
-constexpr std::string_view kSeparador = "\xFF\xFE";
+const Caminhos& caminhos() {
+  static const Caminhos c;
+  return c;
+}
 
-// Every file of the floor, from its tables.
-void escreveTudo(const Piso& piso, FonteMemoria& destino, bool dxfs) {
-  destino.arquivos.clear();
+// The files of one floor in memory, by file; a file not present is missing.
+class FonteMemoria : public FonteArquivos {
+ public:
+  std::string_view bytes[kNumArquivosPiso];
+  bool presente[kNumArquivosPiso] = {};
+  const std::string* nomes = nullptr;  // the paths looked up (caminhos().de[dxfs])
+
+  bool le(const std::string& caminho, std::string& saida) override {
+    for (int k = 0; k < kNumArquivosPiso; ++k)
+      if (presente[k] && nomes[k] == caminho) {
+        saida.assign(bytes[k]);
+        return true;
+      }
+    return false;
+  }
+};
+
+// Every file of the floor, from its tables, into texto (kept between inputs
+// so their buffers are reused) and as the source fonte.
+void escreveTudo(const Piso& piso, std::string (&texto)[kNumArquivosPiso], FonteMemoria& fonte) {
   const ContagensSalvar c = contagensDasTabelas(piso);
-  for (ArquivoPiso arq : kOrdemGravacao)
-    destino.arquivos[caminhoArquivoPiso(arq, "FUZZ", 1, dxfs)] = escreveArquivo(arq, piso, c);
+  fonte.nomes = caminhos().de[0];
+  for (ArquivoPiso arq : kOrdemGravacao) {
+    const int k = static_cast<int>(arq);
+    texto[k] = escreveArquivo(arq, piso, c);
+    fonte.bytes[k] = texto[k];
+    fonte.presente[k] = true;
+  }
+}
+
+// Back to the zeroed floor the target starts every input from. Only the
+// records that reading can have touched (up to one past each count) are
+// zeroed, not the whole floor of some 5 MB.
+template <class T, int C>
+void zera(Tabela<T, C>& t) {
+  const int tocados = std::min(std::clamp(t.n, 0, C) + 1, C);
+  std::fill(t.reg + 1, t.reg + tocados + 1, T{});
+  t.n = 0;
+}
+
+void zeraPiso(Piso& p) {
+  p.cabecalho = {};
+  zera(p.layers);
+  zera(p.pontos);
+  zera(p.linhas);
+  zera(p.circulos);
+  zera(p.arcos);
+  zera(p.polilinhas);
+  std::fill(std::begin(p.ladosPoli), std::end(p.ladosPoli), LadoPoli{});
+  zera(p.textos);
+  zera(p.linhasAux);
+  zera(p.pilares);
+  zera(p.vigas);
+  zera(p.barras);
+  zera(p.portasJanelas);
+  zera(p.vinculos);
+  zera(p.lajes);
+  zera(p.pares);
+  zera(p.triplos);
 }
 
 void confereContagens(const Piso& p) {
@@ -68,23 +129,26 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
+  // Zeroed once (too big for the stack); each input leaves them zeroed again.
   static auto piso = std::make_unique<Piso>();
   static auto outro = std::make_unique<Piso>();
-  static const auto vazio = std::make_unique<Piso>();  // too big for the stack
+  static std::string primeira[kNumArquivosPiso], segunda[kNumArquivosPiso];
   if (tamanho == 0) return 0;
   std::string_view resto(reinterpret_cast<const char*>(dados) + 1, tamanho - 1);
   const bool dxfs = dados[0] & 1;
 
   FonteMemoria fonte;
+  fonte.nomes = caminhos().de[dxfs ? 1 : 0];
   for (ArquivoPiso arq : kOrdemLeitura) {
     if (resto.empty()) break;
     std::size_t fim = resto.find(kSeparador);
     std::string_view parte = resto.substr(0, fim);
     resto = fim == std::string_view::npos ? std::string_view{} : resto.substr(fim + 2);
-    if (parte != "!") fonte.arquivos[caminhoArquivoPiso(arq, "FUZZ", 1, dxfs)] = std::string(parte);
+    const int k = static_cast<int>(arq);
+    fonte.bytes[k] = parte;
+    fonte.presente[k] = parte != "!";
   }
 
-  *piso = *vazio;
   ObraAtiva obra{};
   std::strcpy(obra.codigoObra, "FUZZ");
   obra.pisoAtivo = obra.pisoDestino = obra.nPisos = 1;
@@ -92,16 +156,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   PortaMuda porta;
   const bool abriu = abrePiso(*piso, obra, porta, fonte);
   confereContagens(*piso);
-  if (!abriu) return 0;
-
-  // What opened saves, opens again and saves the same bytes.
-  limpaVigasParaSalvar(*piso, piso->vigas.n);
-  FonteMemoria primeira, segunda;
-  escreveTudo(*piso, primeira, false);
-  *outro = *vazio;
-  obra.lerArquitetura = 0;
-  if (!abrePiso(*outro, obra, porta, primeira)) std::abort();
-  escreveTudo(*outro, segunda, false);
-  if (primeira.arquivos != segunda.arquivos) std::abort();
+  if (abriu) {
+    // What opened saves, opens again and saves the same bytes.
+    limpaVigasParaSalvar(*piso, piso->vigas.n);
+    FonteMemoria gravada, regravada;
+    escreveTudo(*piso, primeira, gravada);
+    obra.lerArquitetura = 0;
+    if (!abrePiso(*outro, obra, porta, gravada)) std::abort();
+    escreveTudo(*outro, segunda, regravada);
+    for (int k = 0; k < kNumArquivosPiso; ++k)
+      if (primeira[k] != segunda[k]) std::abort();
+    zeraPiso(*outro);
+  }
+  zeraPiso(*piso);
   return 0;
 }

@@ -1,6 +1,7 @@
 // Arbitrary bytes as each configuration file the editor reads at start-up.
 // Every interpreter must stay inside its tables and whatever it accepts must
 // write back and read back to the same bytes.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "editor/startup/configuracao.h"
 #include "editor/startup/listas_projeto.h"
+#include "editor/view/ajustes_tela.h"
 #include "platform/paths.h"
 
 static void verifica(bool condicao) {
@@ -31,9 +33,15 @@ static void tela(std::string_view b) {
   ConfiguracaoTela t;
   interpretaTela(b, t);
   verifica(t.altura > 0 && t.largura > 0 && t.razaoTela > 0 && t.passo > 2 && t.divisorZoom > 2);
+  verifica(std::isfinite(t.razaoTela) && std::isfinite(t.passo) && std::isfinite(t.divisorZoom));
   const std::string escrito = bytesTela(t);
   ConfiguracaoTela relido;
   if (interpretaTela(escrito, relido).ok()) verifica(bytesTela(relido) == escrito);
+  // Whatever the file asks, the window fits a 1920 x 1080 screen.
+  PortaMuda porta;
+  corrigeTamanhoJanela(porta, t, 1920, 1080);
+  verifica(t.largura >= kLarguraMinimaJanela && t.largura <= 1920);
+  verifica(t.altura >= kAlturaMinimaJanela && t.altura <= 1080);
 }
 
 static void obraAtiva(std::string_view b) {
@@ -58,6 +66,7 @@ static void arquivoObra(std::string_view b) {
   ObraAtiva obra{};
   aplicaArquivoObra(a, obra);
   for (int k = 1; k <= kMaxPisos; ++k) {
+    verifica(std::fabs(obra.pisos[k].peDireito) <= 1e9f);  // NaN and infinities refused
     obra.pisoAtivo = k;
     (void)legendaJanela(obra);
     (void)alturaParedeCm(obra.pisos[k].peDireito);

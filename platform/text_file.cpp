@@ -1,7 +1,10 @@
 #include "platform/text_file.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
+
+#include "platform/numbers.h"
 
 namespace platform {
 
@@ -69,6 +72,9 @@ bool TextReader::atEnd() {
   return pos_ >= s_.size();
 }
 
+// NaN, the infinities and absurd magnitudes are no values of these files.
+static bool withinBound(double x) { return std::fabs(x) <= kMaxFileMagnitude; }
+
 bool TextReader::integer(int& v) {
   std::string_view tok;
   if (!token(tok, "um número inteiro")) return false;
@@ -76,7 +82,8 @@ bool TextReader::integer(int& v) {
   if (t.size() > 1 && t[0] == '+') t.remove_prefix(1);
   int x = 0;
   auto r = std::from_chars(t.data(), t.data() + t.size(), x);
-  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return fail("um número inteiro", tok);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !withinBound(x))
+    return fail("um número inteiro", tok);
   v = x;
   return true;
 }
@@ -88,7 +95,8 @@ bool TextReader::real(double& v) {
   if (t.size() > 1 && t[0] == '+') t.remove_prefix(1);
   double x = 0;
   auto r = std::from_chars(t.data(), t.data() + t.size(), x);
-  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return fail("um número", tok);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !withinBound(x))
+    return fail("um número", tok);
   v = x;
   return true;
 }

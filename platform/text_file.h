@@ -28,7 +28,8 @@ void appendFixed(std::string& out, double v, int width, int decimals);
 
 // Reads values from a file's bytes. Every call returns false at the end of
 // the bytes or on a value that is not a number of its kind; error() then says
-// which (in Portuguese) and line() gives the line number.
+// which (in Portuguese) and line() gives the line number. NaN, infinities
+// and magnitudes above kMaxFileMagnitude are not numbers here.
 class TextReader {
  public:
   explicit TextReader(std::string_view bytes) : s_(bytes) {}

@@ -32,7 +32,8 @@ sessao_exemplo() {
     [ -n "${3:-}" ] && echo "screenshot $3"
     echo "quit"
   } > "$1/sessao.script"
-  (cd "$1" && QT_QPA_PLATFORM=offscreen VORTANA_ROOT=$2 \
+  # The offscreen screen of Qt is 800 x 600 unless told: a desktop-sized one.
+  (cd "$1" && QT_QPA_PLATFORM=offscreen:configfile=$repo/scripts/tela_offscreen.json VORTANA_ROOT=$2 \
     "$repo/build/editor/ui/VortanaV10DesenhosArq" 99 cad --script sessao.script > saida.txt 2> erros.txt)
 }
 

@@ -9,6 +9,7 @@
 #include "editor/architecture/geometria_dxf.h"
 #include "editor/architecture/layers_dxf.h"
 #include "editor/architecture/textos_dxf.h"
+#include "platform/numbers.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ EstouroDxf Emissor::texto(const EntidadeDxf& e, const Afim& m, std::string_view 
   x->x = t.aplicaX(e.x1, e.y1);
   x->y = t.aplicaY(e.x1, e.y1);
   x->angulo = angulo;
-  x->altura = altura < 1 ? 1 : altura > 1e6 ? 1000000 : static_cast<int>(altura);
+  x->altura = platform::toIntOr(std::clamp(altura, 1.0, 1e6), 1);  // NaN: 1
   x->layer = l;
   x->alturaReal = altura > 0 && altura <= 1e6 ? altura : x->altura;
   std::string_view bruto =

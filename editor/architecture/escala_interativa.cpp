@@ -8,6 +8,7 @@
 #include "editor/view/cores.h"
 #include "editor/view/navegacao.h"
 #include "editor/view/vista.h"
+#include "platform/numbers.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void ocultaPainel(RespostaEscala& r) {
 // Panel8 beside the press, drawn back inside the surface when it would pass
 // its right or bottom edge.
 Lugar lugarPainelEscala(const Clique& c, int larguraTela, int alturaTela) {
-  const int px = static_cast<int>(c.px), py = static_cast<int>(c.py);
+  const int px = platform::toIntOr(c.px, 0), py = platform::toIntOr(c.py, 0);
   Lugar l{px + kAfastamentoPainelEscala, py + kAfastamentoPainelEscala};
   if (larguraTela < l.x + kLarguraPainelEscala) l.x = px - kRecuoXPainelEscala;
   if (alturaTela < l.y + kAlturaPainelEscala) l.y = py - kRecuoYPainelEscala;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/numbers.h"
+
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 }
@@ -102,7 +104,7 @@ void pontosDoBojo(Ponto2 p, Ponto2 q, double bojo, std::vector<Ponto2>& saida) {
   double cy = (p.y + q.y) / 2 + dx * k;
   double raio = std::sqrt((p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy));
   double a0 = std::atan2(p.y - cy, p.x - cx);
-  int partes = static_cast<int>(std::ceil(std::fabs(teta) / (kPi / 8) - 1e-9));
+  int partes = platform::toIntOr(std::ceil(std::fabs(teta) / (kPi / 8) - 1e-9), 0);
   for (int i = 1; i < partes; ++i) {
     double a = a0 + teta * i / partes;
     saida.push_back({cx + raio * std::cos(a), cy + raio * std::sin(a)});

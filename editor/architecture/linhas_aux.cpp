@@ -55,6 +55,7 @@ bool acrescentaLinhaArquitetura(ContextoLinhasAux& ctx, double x1, double y1, do
       std::swap(l.y1, l.y2);
     }
   }
+  marcaPisoAlterado(ctx.obra);
   ctx.porta.processaEventos();
   ordenaLinhasPorX(piso);
   return true;
@@ -112,8 +113,9 @@ void clicaOpcaoMouse(EstadoComandos& comandos) {
   comandos.escolhas.mouseAux1 = comandos.escolhas.mouseAux2 = {0, 0};
 }
 
-RespostaLinhasAux limpaLinhasAux(Piso& piso) {
-  piso.linhasAux.n = 0;
+RespostaLinhasAux limpaLinhasAux(ContextoLinhasAux& ctx) {
+  if (ctx.piso.linhasAux.n != 0) marcaPisoAlterado(ctx.obra);
+  ctx.piso.linhasAux.n = 0;
   RespostaLinhasAux r;
   r.redesenhar = true;
   return r;
@@ -199,6 +201,7 @@ bool GeraLinhasAuxiliares(ContextoLinhasAux& ctx, const OpcoesGeracao& opcoes,
 
   ctx.comandos.escolhas = e;
   ctx.aux.auxAntes = antes;
+  marcaPisoAlterado(ctx.obra);
   return GeraPontosIntersecao(ctx, r);
 }
 

@@ -103,6 +103,7 @@ struct RespostaLinhasAux {
 // What the commands of this panel work on. The window builds one per call.
 struct ContextoLinhasAux {
   Piso& piso;
+  ObraAtiva& obra;  // a change of the tables marks the floor unsaved
   EstadoComandos& comandos;
   Navegacao& nav;
   EstadoLinhasAux& aux;
@@ -132,7 +133,7 @@ bool geraLinhaDxf(ContextoLinhasAux& ctx, const CamposLinhasAux& campos, Respost
 // Button8 "Fim": the end step.
 RespostaLinhasAux fimLinhasAux(ContextoLinhasAux& ctx);
 // Button21 "Limpa linhas auxiliares": every auxiliary line gone, redraw.
-RespostaLinhasAux limpaLinhasAux(Piso& piso);
+RespostaLinhasAux limpaLinhasAux(ContextoLinhasAux& ctx);
 
 // The four small arrows move Panel9 to an edge of the drawing surface.
 // Image103, Image102, Image104, Image94.

@@ -121,7 +121,10 @@ bool GeraPontosIntersecao(ContextoLinhasAux& ctx, RespostaLinhasAux& r) {
     }
   });
   tela.terminaCena();
-  if (novos > 0) ctx.aux.pontosOrdenados = 0;
+  if (novos > 0) {
+    ctx.aux.pontosOrdenados = 0;
+    marcaPisoAlterado(ctx.obra);
+  }
 
   if (modoDaViga(modo)) {
     r.prompt = std::string(kPromptContinueViga);

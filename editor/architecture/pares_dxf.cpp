@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/numbers.h"
+
 std::string_view aparado(std::string_view v) {
   std::size_t i = 0, f = v.size();
   while (i < f && (v[i] == ' ' || v[i] == '\t')) ++i;
@@ -76,7 +78,5 @@ bool lerInteiro(std::string_view valor, int& v) {
     return true;
   }
   double d = 0;
-  if (!lerReal(valor, d) || std::fabs(d) > 2e9) return false;
-  v = static_cast<int>(d);
-  return true;
+  return lerReal(valor, d) && platform::toInt(d, v);
 }

@@ -51,6 +51,8 @@ void AjustaDesenho(ContextoPosicionamento& ctx, double dx, double dy, RespostaPo
   VistaInicial(ctx.vista, c, ctx.razaoTela);
   r.redimensionaBitmaps = true;
   ctx.obra.desenhoCarregado = 1;
+  marcaPisoAlterado(ctx.obra);  // every coordinate of the architecture moved
+  r.mostraNaoSalvo = true;
 
   r.redesenhar = true;
   r.painelDxf = false;
@@ -125,7 +127,7 @@ bool confirmaPontoBase(ContextoPosicionamento& ctx, std::string_view textoX,
   c.pontoBaseInformado = 1;
   ctx.comandos.modoPontoBase = 0;
   AjustaDesenho(ctx, dx, dy, r);
-  ctx.obra.pisoNaoSalvo = 1;
+  marcaPisoAlterado(ctx.obra);
   r.mostraNaoSalvo = true;
   return true;
 }

@@ -46,8 +46,11 @@ void descreveArquivo(ArquivoPiso arquivo, A& a) {
       int nTriplos = p.triplos.n;
       int contadorPares = kBaseJuncao + p.pares.n;
       a.contagem(nTriplos, 0, p.triplos.capacidade);
-      a.contagem(contadorPares, kBaseJuncao, kBaseJuncao + p.pares.capacidade);
-      a.registros(p.pares, contadorPares - kBaseJuncao);
+      const int maximo = kBaseJuncao + p.pares.capacidade;
+      a.contagem(contadorPares, kBaseJuncao, maximo);
+      // A counter refused by contagem stops the reading; it is still kept in
+      // range here, so that the subtraction cannot overflow.
+      a.registros(p.pares, std::clamp(contadorPares, kBaseJuncao, maximo) - kBaseJuncao);
       a.registros(p.triplos, nTriplos);
       break;
     }

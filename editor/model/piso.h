@@ -251,6 +251,12 @@ struct ObraAtiva {
 
 constexpr int kModoArquitetura = 10;
 
+// Every command that changes the floor's tables (or the header saved with
+// them) calls this once the change is made: the unsaved picture shows, and
+// closing the editor or changing floors saves first. The window shows the
+// picture from pisoNaoSalvo after each command.
+inline void marcaPisoAlterado(ObraAtiva& obra) { obra.pisoNaoSalvo = 1; }
+
 // Empties the floor: every count 0, the header's flags, layer roles and
 // extents to their start values. Records are not wiped.
 void limpaPiso(Piso& piso);

@@ -10,6 +10,7 @@
 #include "editor/view/canvas.h"
 #include "editor/view/cores.h"
 #include "editor/view/vista.h"
+#include "platform/numbers.h"
 
 using namespace pilares;
 
@@ -18,7 +19,8 @@ namespace {
 // Panel10: 50 px right of and below the click, or 275 px left of / 259 px
 // above it where it would pass the surface's edge.
 Lugar lugarAlteracao(const Clique& c, const Vista& vista) {
-  const int x = static_cast<int>(std::lround(c.px)), y = static_cast<int>(std::lround(c.py));
+  const int x = platform::toIntOr(std::round(c.px), 0);
+  const int y = platform::toIntOr(std::round(c.py), 0);
   Lugar l{x + 50, y + 50};
   if (l.x + 225 > vista.larguraTela) l.x = x - 275;
   if (l.y + 209 > vista.alturaTela) l.y = y - 259;

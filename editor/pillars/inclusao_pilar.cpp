@@ -9,6 +9,7 @@
 #include "editor/startup/porta.h"
 #include "editor/startup/selecao.h"
 #include "editor/view/vista.h"
+#include "platform/numbers.h"
 
 using namespace pilares;
 
@@ -19,7 +20,8 @@ static_assert(decltype(Piso::pilares)::capacidade == 201, "kTextoTabelaPilaresCh
 // Panel7: 45 px right of and 15 px below the click, or 205 px left of /
 // 130 px above it where it would pass the surface's edge.
 Lugar lugarConfirmacao(const Clique& c, const Vista& vista) {
-  const int x = static_cast<int>(std::lround(c.px)), y = static_cast<int>(std::lround(c.py));
+  const int x = platform::toIntOr(std::round(c.px), 0);
+  const int y = platform::toIntOr(std::round(c.py), 0);
   Lugar l{x + 45, y + 15};
   if (l.x + 158 > vista.larguraTela) l.x = x - 205;
   if (l.y + 113 > vista.alturaTela) l.y = y - 130;
@@ -41,8 +43,8 @@ void segmentoAteOClique(ContextoPilares& ctx, const Clique& c, XY p) {
   const bool horizontal = std::fabs(c.x - p.x) >= std::fabs(c.y - p.y);
   e.mouseAux1 = horizontal ? XY{c.x, p.y} : XY{p.x, c.y};
   e.mouseAux2 = p;
-  ContextoLinhasAux linhas{ctx.piso, ctx.comandos, ctx.nav,  ctx.linhasAux, ctx.desenho,
-                           ctx.tela, ctx.vista,    ctx.cores, ctx.porta};
+  ContextoLinhasAux linhas{ctx.piso, ctx.obra,  ctx.comandos, ctx.nav,   ctx.linhasAux,
+                           ctx.desenho, ctx.tela, ctx.vista,   ctx.cores, ctx.porta};
   RespostaLinhasAux rl;
   if (!GeraLinhasAuxiliares(linhas, OpcoesGeracao{}, rl)) {
     e.mouseAux1 = e.mouseAux2 = {0, 0};

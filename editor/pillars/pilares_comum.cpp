@@ -76,7 +76,7 @@ void marca(ContextoPilares& ctx, double x, double y) {
 }
 
 void naoSalvo(ContextoPilares& ctx, RespostaPilar& r) {
-  ctx.obra.pisoNaoSalvo = 1;
+  marcaPisoAlterado(ctx.obra);
   r.mostraNaoSalvo = true;
 }
 

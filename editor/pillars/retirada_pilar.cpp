@@ -5,6 +5,7 @@
 
 #include "editor/pillars/pilares_interno.h"
 #include "editor/startup/porta.h"
+#include "platform/numbers.h"
 
 using namespace pilares;
 
@@ -17,7 +18,8 @@ bool cliqueRetiraPilar(ContextoPilares& ctx, const Clique& clique, RespostaPilar
   ctx.comandos.escolhas.pontoAux2 = i;
   const Pilar& p = ctx.piso.pilares[i];
   marca(ctx, p.xVertice[1], p.yVertice[1]);
-  const int x = static_cast<int>(std::lround(clique.px)), y = static_cast<int>(std::lround(clique.py));
+  const int x = platform::toIntOr(std::round(clique.px), 0);
+  const int y = platform::toIntOr(std::round(clique.py), 0);
   r.lugarRetirada = Lugar{x + 15, y + 15};
   r.textoRetirada = std::string(kTextoConfirmaRetirada);
   r.retirada = true;

@@ -5,6 +5,7 @@
 #include "editor/startup/configuracao.h"
 #include "editor/startup/leitor_config.h"
 #include "platform/files.h"
+#include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
@@ -72,9 +73,8 @@ int alturaParedeCm(float peDireito) {
   // A float holds a height typed with three decimals to well within half a
   // millimetre, so rounding to millimetres gives back the typed value; the
   // centimetres are then cut, not rounded.
-  double mm = std::round(static_cast<double>(peDireito) * 1000.0);
-  if (!(std::fabs(mm) < 2e10)) return 0;  // not a height (inf, nan, absurd)
-  return static_cast<int>(static_cast<long long>(mm) / 10);
+  const double mm = std::round(static_cast<double>(peDireito) * 1000.0);
+  return platform::toIntOr(mm / 10, 0);  // 0: not a height (inf, nan, absurd)
 }
 
 std::string legendaJanela(const ObraAtiva& obra) {

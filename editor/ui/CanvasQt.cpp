@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/numbers.h"
+
 namespace {
 
 QColor qcor(Cor c) { return QColor(c.r, c.g, c.b, c.a); }
@@ -178,8 +180,9 @@ void CanvasQt::arco(double cx, double cy, double rx, double ry, double inicio, d
   descarrega();
   aplicaCaneta();
   // The canvas measures angles clockwise on the screen; QPainter counter-clockwise.
-  pintor_.drawArc(QRectF(cx - rx, cy - ry, 2 * rx, 2 * ry), int(std::lround(-inicio * 16)),
-                  int(std::lround(-varredura * 16)));
+  pintor_.drawArc(QRectF(cx - rx, cy - ry, 2 * rx, 2 * ry),
+                  platform::toIntOr(std::round(-inicio * 16), 0),
+                  platform::toIntOr(std::round(-varredura * 16), 0));
 }
 
 void CanvasQt::retangulo(Caixa caixa, bool preenche) {
@@ -218,7 +221,7 @@ const QStaticText& CanvasQt::textoPronto(const QString& texto, int pixels) {
 void CanvasQt::texto(Caixa caixa, std::string_view texto, double tamanho, Giro giro) {
   if (!pintor_.isActive() || texto.empty()) return;
   descarrega();
-  const int pixels = std::max(1, int(std::lround(tamanho)));
+  const int pixels = std::max(1, platform::toIntOr(std::round(tamanho), 1));
   pintor_.setFont(fonte(pixels));
   pintor_.setPen(preenche_);
   canetaPendente_ = true;

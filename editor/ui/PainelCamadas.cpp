@@ -38,8 +38,9 @@ constexpr int kXVisibilidade = 222, kXBloqueio = 254;
 
 }  // namespace
 
-PainelCamadas::PainelCamadas(Piso& piso, CoresPapeis& cores, EstadoDesenho& desenho, QWidget* pai)
-    : QFrame(pai), piso_(piso), cores_(cores), desenho_(desenho) {
+PainelCamadas::PainelCamadas(Piso& piso, ObraAtiva& obra, CoresPapeis& cores, EstadoDesenho& desenho,
+                             QWidget* pai)
+    : QFrame(pai), piso_(piso), obra_(obra), cores_(cores), desenho_(desenho) {
   setObjectName(QStringLiteral("Panel5"));
   estilizaPainel(this);
   auto* titulo = criaRotulo(this, "RotuloTituloLayers", QStringLiteral("Layers do Desenho"), QRect(8, 6, 140, 20));
@@ -63,7 +64,10 @@ PainelCamadas::PainelCamadas(Piso& piso, CoresPapeis& cores, EstadoDesenho& dese
     auto* imagem = criaImagem(this, t.nome, QString::fromUtf8(t.dica), QString::fromLatin1(t.marca),
                               QRect(t.x, 5, kLado, kLado));
     const AcaoTodosLayers acao = t.acao;
-    connect(imagem, &ImagemBotao::clicked, this, [this, acao] { mostra(clicaTodosLayers(piso_, pagina_, acao)); });
+    connect(imagem, &ImagemBotao::clicked, this, [this, acao] {
+      mostra(clicaTodosLayers(piso_, obra_, pagina_, acao));
+      emit clicado();
+    });
   }
 
   // The five rows.
@@ -90,7 +94,10 @@ PainelCamadas::PainelCamadas(Piso& piso, CoresPapeis& cores, EstadoDesenho& dese
       const AcaoLinhaLayer acao = b.acao;
       const int linha = r + 1;
       connect(imagem, &ImagemBotao::clicked, this,
-              [this, linha, acao] { mostra(clicaLinhaLayer(piso_, pagina_, linha, acao)); });
+              [this, linha, acao] {
+                mostra(clicaLinhaLayer(piso_, obra_, pagina_, linha, acao));
+                emit clicado();
+              });
     }
   }
 

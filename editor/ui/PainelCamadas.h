@@ -16,13 +16,14 @@ class QLabel;
 class QLineEdit;
 struct CoresPapeis;
 struct EstadoDesenho;
+struct ObraAtiva;
 struct Piso;
 
 class PainelCamadas : public QFrame {
   Q_OBJECT
 
  public:
-  PainelCamadas(Piso& piso, CoresPapeis& cores, EstadoDesenho& desenho, QWidget* pai);
+  PainelCamadas(Piso& piso, ObraAtiva& obra, CoresPapeis& cores, EstadoDesenho& desenho, QWidget* pai);
   // Image18: page 1 of the layers and the label mode shown.
   void abre();
   // Selects the radio button of the label mode.
@@ -35,10 +36,12 @@ class PainelCamadas : public QFrame {
  signals:
   void alteraCores();  // Button90
   void ok();           // Button4
+  void clicado();      // after a layer button: the unsaved mark may have changed
 
  private:
   void mostra(const TelaLayers& tela);
   Piso& piso_;
+  ObraAtiva& obra_;
   CoresPapeis& cores_;
   EstadoDesenho& desenho_;
   PaginaLayers pagina_;

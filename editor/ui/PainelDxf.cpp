@@ -9,6 +9,7 @@
 
 #include "editor/architecture/posicionamento.h"
 #include "editor/ui/Construcao.h"
+#include "platform/numbers.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void PainelDxf::mostraContagem(const ContagemDxf& k) {
 void PainelDxf::iniciaProgresso() { progresso_->setValue(0); }
 
 void PainelDxf::mostraProgresso(double fracao) {
-  progresso_->setValue(std::clamp(static_cast<int>(fracao * 100), 0, 100));
+  progresso_->setValue(std::clamp(platform::toIntOr(fracao * 100, 0), 0, 100));
 }
 
 void PainelDxf::terminaProgresso() { progresso_->setValue(100); }

@@ -104,7 +104,7 @@ void TForm2014a::constroi() {
   vigas_ = new PaineisVigas(area_, navegacaoPainel_);
   selecao_ = new PainelSelecaoPiso(area_);
   calibracao_ = new PainelCalibracao(area_);
-  camadas_ = new PainelCamadas(*piso_, inicio_.cores, desenho_, area_);
+  camadas_ = new PainelCamadas(*piso_, obra_, inicio_.cores, desenho_, area_);
   coresPainel_ = new PainelCores(inicio_.cores, area_);
   constroiArquitetura();
   teclado_ = new PainelTeclado(comandos_, area_);
@@ -186,6 +186,7 @@ void TForm2014a::ligaControles() {
     coresPainel_->show();
     coresPainel_->raise();
   });
+  connect(camadas_, &PainelCamadas::clicado, this, &TForm2014a::mostraIndicador);
   connect(camadas_, &PainelCamadas::ok, this, [this] {
     camadas_->hide();
     redesenha();
@@ -272,8 +273,12 @@ void TForm2014a::inicia() {
   iniciaEditor(*porta_, obra_, inicio_);
   camadas_->mostraModoRotulo();
   barra_->mostraFundo(inicio_.cores.fundoBranco == 1);
-  if (corrigeJanelaPequena(*porta_, inicio_.tela)) inicio_.telaRecusada = true;
-  if (QScreen* tela = QGuiApplication::primaryScreen()) move(tela->availableGeometry().topLeft());
+  // The window fits the screen's available room (the core bounds it).
+  QRect disponivel;
+  if (QScreen* tela = QGuiApplication::primaryScreen()) disponivel = tela->availableGeometry();
+  if (corrigeTamanhoJanela(*porta_, inicio_.tela, disponivel.width(), disponivel.height()))
+    inicio_.telaRecusada = true;
+  if (disponivel.isValid()) move(disponivel.topLeft());
   resize(inicio_.tela.largura, inicio_.tela.altura);
   dispoe();
   piso_->cabecalho.passo = inicio_.tela.passo;
@@ -315,7 +320,7 @@ void TForm2014a::mostraPrompt(const std::string& texto) {
 }
 
 void TForm2014a::marcaNaoSalvo() {
-  obra_.pisoNaoSalvo = 1;
+  marcaPisoAlterado(obra_);
   mostraIndicador();
 }
 

@@ -116,7 +116,7 @@ void TForm2014a::ligaArquitetura() {
   };
   connect(painelLinhasAux_, &PainelLinhasAux::geraLinha, this, gera(&geraALinha));
   connect(painelLinhasAux_, &PainelLinhasAux::linhaDxf, this, gera(&geraLinhaDxf));
-  connect(painelLinhasAux_, &PainelLinhasAux::limpa, this, [this] { aplicaLinhasAux(limpaLinhasAux(*piso_)); });
+  connect(painelLinhasAux_, &PainelLinhasAux::limpa, this, linhas(&limpaLinhasAux));
   connect(painelLinhasAux_, &PainelLinhasAux::opcaoMouse, this, [this] { clicaOpcaoMouse(comandos_); });
   connect(painelLinhasAux_, &PainelLinhasAux::seta, this, [this](SetaPainel seta) {
     const Lugar l = movePainelLinhasAux(seta, {painelLinhasAux_->x(), painelLinhasAux_->y()},
@@ -288,7 +288,7 @@ void TForm2014a::aplicaEscala(const RespostaEscala& r) {
 }
 
 ContextoLinhasAux TForm2014a::contextoLinhasAux() {
-  return {*piso_, comandos_, nav_, linhasAux_, desenho_, superficie_->canvas(), vista_, inicio_.cores, *porta_};
+  return {*piso_, obra_, comandos_, nav_, linhasAux_, desenho_, superficie_->canvas(), vista_, inicio_.cores, *porta_};
 }
 
 void TForm2014a::aplicaLinhasAux(const RespostaLinhasAux& r) {
@@ -300,6 +300,7 @@ void TForm2014a::aplicaLinhasAux(const RespostaLinhasAux& r) {
     if (*r.teclado) teclado_->raise();
   }
   if (r.cursorPadrao) superficie_->unsetCursor();
+  mostraIndicador();  // a generation or "Limpa" may have changed the floor
   if (r.redesenhar) redesenha();
   if (r.prompt) mostraPrompt(*r.prompt);
   superficie_->update();

@@ -1,5 +1,6 @@
 #include "editor/view/ajustes_tela.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -59,17 +60,32 @@ bool confirmaCalibracao(Porta& porta, ConfiguracaoTela& tela, CabecalhoPiso& cab
   return gravaTela(porta, tela);
 }
 
-bool corrigeJanelaPequena(Porta& porta, ConfiguracaoTela& tela) {
-  if (tela.altura >= kAlturaMinimaJanela && tela.largura >= kLarguraMinimaJanela) return false;
-  const ConfiguracaoTela padrao;
+bool corrigeTamanhoJanela(Porta& porta, ConfiguracaoTela& tela, int larguraDisponivel,
+                          int alturaDisponivel) {
+  const bool conhecida = larguraDisponivel > 0 && alturaDisponivel > 0;
+  const bool pequena = tela.altura < kAlturaMinimaJanela || tela.largura < kLarguraMinimaJanela;
+  const bool grande =
+      conhecida && (tela.largura > larguraDisponivel || tela.altura > alturaDisponivel);
+  if (!pequena && !grande) return false;
+  ConfiguracaoTela usado;
+  if (conhecida) {
+    usado.largura = std::min(usado.largura, std::max(larguraDisponivel, kLarguraMinimaJanela));
+    usado.altura = std::min(usado.altura, std::max(alturaDisponivel, kAlturaMinimaJanela));
+  }
+  // A screen smaller than the minimum window: the minimum is the best there is.
+  if (!pequena && usado.largura == tela.largura && usado.altura == tela.altura) return false;
+  const std::string limite =
+      pequena ? "menor que o mínimo de " + std::to_string(kLarguraMinimaJanela) + " x " +
+                    std::to_string(kAlturaMinimaJanela)
+              : "maior que a tela disponível de " + std::to_string(larguraDisponivel) + " x " +
+                    std::to_string(alturaDisponivel);
   aviso(porta, kTituloCriticaDados,
         " Tamanho da janela em resotela.par (" + std::to_string(tela.largura) + " x " +
-            std::to_string(tela.altura) + ") menor que o mínimo de " +
-            std::to_string(kLarguraMinimaJanela) + " x " + std::to_string(kAlturaMinimaJanela) +
-            ". Usado " + std::to_string(padrao.largura) + " x " + std::to_string(padrao.altura) +
+            std::to_string(tela.altura) + ") " + limite + ". Usado " +
+            std::to_string(usado.largura) + " x " + std::to_string(usado.altura) +
             "; calibre a tela e clique Ok.");
-  tela.altura = padrao.altura;
-  tela.largura = padrao.largura;
+  tela.altura = usado.altura;
+  tela.largura = usado.largura;
   return true;
 }
 

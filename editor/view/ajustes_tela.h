@@ -45,9 +45,14 @@ inline constexpr std::string_view kPromptCalibracao =
 inline constexpr int kAlturaMinimaJanela = 640;
 inline constexpr int kLarguraMinimaJanela = 800;
 
-// A main window size from resotela.par below that minimum is replaced by the
-// default size, with a message; true when it was replaced.
-bool corrigeJanelaPequena(Porta& porta, ConfiguracaoTela& tela);
+// A main window size from resotela.par below that minimum, or larger than
+// the screen's available size (larguraDisponivel x alturaDisponivel, pixels;
+// 0 when the window system does not tell), is replaced by the default size,
+// itself kept within the available size but never below the minimum, with a
+// message; true when it was replaced. A window of the file's size could
+// otherwise ask for gigabytes of drawing surface.
+bool corrigeTamanhoJanela(Porta& porta, ConfiguracaoTela& tela, int larguraDisponivel,
+                          int alturaDisponivel);
 
 // The colour panel's "+" and "-": a palette index steps by one, 15 wraps to 0
 // and 0 to 15; the background setting ("Fundo Tela") cycles 0 <-> 1.

@@ -52,16 +52,18 @@ TelaLayers abrePainelLayers(const Piso& piso, PaginaLayers& pagina) {
   return mostraPaginaLayers(piso, pagina);
 }
 
-TelaLayers clicaLinhaLayer(Piso& piso, const PaginaLayers& pagina, int linha,
+TelaLayers clicaLinhaLayer(Piso& piso, ObraAtiva& obra, const PaginaLayers& pagina, int linha,
                            AcaoLinhaLayer acao) {
   if (const int k = layerDaLinha(piso, pagina, linha)) {
     Layer& l = piso.layers[k];
+    const Layer antes = l;
     switch (acao) {
       case AcaoLinhaLayer::tornaInvisivel: l.visivel = 0; break;
       case AcaoLinhaLayer::tornaVisivel: l.visivel = 1; break;
       case AcaoLinhaLayer::bloqueia: l.bloqueado = 1; break;
       case AcaoLinhaLayer::desbloqueia: l.bloqueado = 0; break;
     }
+    if (l.visivel != antes.visivel || l.bloqueado != antes.bloqueado) marcaPisoAlterado(obra);
   }
   return mostraPaginaLayers(piso, pagina);
 }
@@ -84,15 +86,18 @@ TelaLayers paginaAnteriorLayers(const Piso& piso, PaginaLayers& pagina) {
   return mostraPaginaLayers(piso, pagina);
 }
 
-TelaLayers clicaTodosLayers(Piso& piso, PaginaLayers& pagina, AcaoTodosLayers acao) {
+TelaLayers clicaTodosLayers(Piso& piso, ObraAtiva& obra, PaginaLayers& pagina,
+                            AcaoTodosLayers acao) {
   for (int k = 1; k <= nLayers(piso); ++k) {
     Layer& l = piso.layers[k];
+    const Layer antes = l;
     switch (acao) {
       case AcaoTodosLayers::visiveis: l.visivel = 1; break;
       case AcaoTodosLayers::invisiveis: l.visivel = 0; break;
       case AcaoTodosLayers::desbloqueados: l.bloqueado = 0; break;
       case AcaoTodosLayers::bloqueados: l.bloqueado = 1; break;
     }
+    if (l.visivel != antes.visivel || l.bloqueado != antes.bloqueado) marcaPisoAlterado(obra);
   }
   return abrePainelLayers(piso, pagina);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 struct Piso;
+struct ObraAtiva;
 struct EstadoDesenho;
 struct CoresPapeis;
 class Porta;
@@ -57,9 +58,11 @@ TelaLayers mostraPaginaLayers(const Piso& piso, const PaginaLayers& pagina);
 // x = kEsquerdaPainelLayers.
 TelaLayers abrePainelLayers(const Piso& piso, PaginaLayers& pagina);
 
-// The row buttons, row 1..5. A row without a layer changes nothing.
+// The row buttons, row 1..5. A row without a layer changes nothing. The
+// flags are saved with the floor: a change marks it unsaved.
 enum class AcaoLinhaLayer { tornaInvisivel, tornaVisivel, bloqueia, desbloqueia };
-TelaLayers clicaLinhaLayer(Piso& piso, const PaginaLayers& pagina, int linha, AcaoLinhaLayer acao);
+TelaLayers clicaLinhaLayer(Piso& piso, ObraAtiva& obra, const PaginaLayers& pagina, int linha,
+                           AcaoLinhaLayer acao);
 
 // Image29 (forward 5, the last page showing the last five layers) and
 // Image33 (back 4, not before layer 1).
@@ -68,7 +71,8 @@ TelaLayers paginaAnteriorLayers(const Piso& piso, PaginaLayers& pagina);
 
 // Image55, Image56, Image53, Image54: every layer at once, then page 1.
 enum class AcaoTodosLayers { visiveis, invisiveis, desbloqueados, bloqueados };
-TelaLayers clicaTodosLayers(Piso& piso, PaginaLayers& pagina, AcaoTodosLayers acao);
+TelaLayers clicaTodosLayers(Piso& piso, ObraAtiva& obra, PaginaLayers& pagina,
+                            AcaoTodosLayers acao);
 
 // Image7: one colour per layer on or off. The window redraws.
 void alternaCorPorLayer(EstadoDesenho& estado);

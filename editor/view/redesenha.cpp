@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/view/desenho_interno.h"
+#include "platform/numbers.h"
 
 namespace desenho {
 
@@ -19,7 +20,7 @@ constexpr double kMaiorFontePixels = 400;  // a title block zoomed in must not c
 int alturaPisoCm(const ObraAtiva& obra) {
   if (obra.pisoAtivo < 1 || obra.pisoAtivo > kMaxPisos) return 0;
   // In single precision, as the height is kept: 2.80 m gives 280, not 279.
-  return static_cast<int>(obra.pisos[obra.pisoAtivo].peDireito * 100.0f);
+  return platform::toIntOr(obra.pisos[obra.pisoAtivo].peDireito * 100.0f, 0);
 }
 
 // Colour of an architecture entity: corDxf, or its layer's palette entry in

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +54,8 @@ struct Cena {
   Vista vista;
   CoresPapeis cores;
   PortaGravadora porta;
-  ContextoLinhasAux ctx{*piso, comandos, nav, aux, desenho, tela, vista, cores, porta};
+  ObraAtiva obra;
+  ContextoLinhasAux ctx{*piso, obra, comandos, nav, aux, desenho, tela, vista, cores, porta};
   CamposLinhasAux campos;
 
   Cena() {
@@ -753,10 +755,100 @@ TEST(PainelLinhasAux, AbrirEEscolherPontos) {
 
   cena.linhaAux(1, 1, 2, 2);
   const int pontos = cena.piso->pontos.n;
-  r = limpaLinhasAux(*cena.piso);
+  r = limpaLinhasAux(cena.ctx);
   EXPECT_EQ(cena.piso->linhasAux.n, 0);
   EXPECT_EQ(cena.piso->pontos.n, pontos);
   EXPECT_TRUE(r.redesenhar);
+}
+
+// Whatever adds or removes lines or points marks the floor unsaved, so that
+// closing the editor saves it; a refusal or a command that changes nothing
+// leaves the mark as it was.
+TEST(PisoAlterado, CadaMudancaDasTabelasMarcaOPisoNaoSalvo) {
+  struct Caso {
+    const char* nome;
+    std::function<void(Cena&)> comando;
+    bool alterado;
+  };
+  auto gera = [](Cena& c) {
+    RespostaLinhasAux r;
+    geraALinha(c.ctx, c.campos, r);
+  };
+  auto dxf = [](Cena& c) {
+    RespostaLinhasAux r;
+    geraLinhaDxf(c.ctx, c.campos, r);
+  };
+  const Caso casos[] = {
+      {"linha digitada",
+       [&](Cena& c) {
+         c.campos = {true, true, false, false, "2,5", "3", "", ""};
+         gera(c);
+       },
+       true},
+      {"linha digitada recusada",
+       [&](Cena& c) {
+         c.campos = {true, true, false, false, "0", "3", "", ""};
+         gera(c);
+       },
+       false},
+      {"tabela de linhas auxiliares cheia",
+       [&](Cena& c) {
+         for (int k = 0; k < 199; ++k) c.linhaAux(k * 0.01, 0, k * 0.01, 10);
+         c.campos = {true, true, false, false, "2,5", "3", "", ""};
+         gera(c);
+       },
+       false},
+      {"Gera no DXF",
+       [&](Cena& c) {
+         c.comandos.escolhas.pontoAux1 = c.ponto(5, 1);
+         c.comandos.escolhas.pontoAux2 = c.ponto(1, 7);
+         c.campos.geraNoDxf = true;
+         gera(c);
+       },
+       true},
+      {"DXF digitada",
+       [&](Cena& c) {
+         c.campos = {true, true, false, false, "1", "2,5", "4", "0"};
+         dxf(c);
+       },
+       true},
+      {"DXF toda zero",
+       [&](Cena& c) {
+         c.campos = {true, true, false, false, "0", "0", "0", "0"};
+         dxf(c);
+       },
+       false},
+      {"Limpa linhas auxiliares",
+       [](Cena& c) {
+         c.linhaAux(1, 1, 2, 2);
+         limpaLinhasAux(c.ctx);
+       },
+       true},
+      {"Limpa sem linhas", [](Cena& c) { limpaLinhasAux(c.ctx); }, false},
+      {"cruzamentos da entrada de viga",
+       [](Cena& c) {
+         c.linhaAux(0, 5, 20, 5);
+         c.linhaAux(3, 0, 3, 10);
+         c.aux.auxAntes = 1;
+         c.comandos.modoAuxViga = 2;
+         c.desenho.entradaViga = true;
+         RespostaLinhasAux r;
+         GeraPontosIntersecao(c.ctx, r);
+       },
+       true},
+      {"escolha de ponto", [](Cena& c) {
+         c.ponto(3, 3);
+         RespostaLinhasAux r;
+         c.pressiona(3, 3, r);
+       }, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Cena cena;
+    cena.linha(0, 2, 10, 2);
+    c.comando(cena);
+    EXPECT_EQ(cena.obra.pisoNaoSalvo, c.alterado ? 1 : 0);
+  }
 }
 
 TEST(PainelLinhasAux, SetasLevamOPainelAUmaBorda) {

@@ -25,7 +25,8 @@ raiz=$saida/raiz
 rm -rf "$saida"
 mkdir -p "$raiz"
 export VORTANA_ROOT=$raiz
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+# A desktop-sized offscreen screen (Qt's own is 800 x 600), as in CTest.
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen:configfile=$(cd "$(dirname "$0")/../.." && pwd)/scripts/tela_offscreen.json}
 export XDG_RUNTIME_DIR=$saida/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 

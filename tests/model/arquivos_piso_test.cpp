@@ -156,3 +156,55 @@ TEST(ArquivosPiso, NamesAndFolders) {
   for (const Caso& c : casos)
     EXPECT_EQ(caminhoArquivoPiso(c.arquivo, "OB1", 12, c.dxfs), raiz.caminho() + c.relativo);
 }
+
+namespace {
+
+// The bytes of an expected file with line `linha` (from 1) replaced.
+std::string comLinha(const std::string& nome, int linha, const std::string& novo) {
+  const std::string bytes = leBytes(dadosTeste("arquivos_piso/" + nome));
+  std::size_t b = 0;
+  for (int i = 1; i < linha; ++i) b = bytes.find('\n', b) + 1;
+  return bytes.substr(0, b) + novo + bytes.substr(bytes.find("\r\n", b));
+}
+
+}  // namespace
+
+// NaN, infinities and absurd magnitudes stop the reading with the message of
+// a value that is not a number, wherever they stand: a real (a bar's
+// coordinate, the header's base point), a count, the junction counter.
+// Ordinary negative values are read.
+TEST(ArquivosPiso, HostileNumbersAreRefusedLikeANonNumber) {
+  struct Caso {
+    ArquivoPiso arquivo;
+    const char* nome;
+    int linha;
+    const char* tipo;
+  };
+  const Caso casos[] = {
+      {ArquivoPiso::barrasViga, "barrasviga2.plev10", 5, "um número"},
+      {ArquivoPiso::piso, "piso2.plev10", 17, "um número"},
+      {ArquivoPiso::vigas, "Vigas2.plev10", 1, "um número inteiro"},
+      {ArquivoPiso::expandeJuncao, "expandejuncao2.plev10", 2, "um número inteiro"},
+  };
+  for (const Caso& c : casos) {
+    for (const char* v : {"nan", "inf", "-inf", "1e308", "1e10", "-1e10", "2147483648",
+                          "-2147483648"}) {
+      auto piso = novoPiso();
+      limpaPiso(*piso);
+      ErroArquivoPiso erro;
+      EXPECT_FALSE(leArquivo(c.arquivo, comLinha(c.nome, c.linha, v), *piso, erro)) << c.nome << v;
+      EXPECT_EQ(erro.linha, c.linha) << c.nome << " " << v;
+      EXPECT_EQ(erro.motivo, std::string("esperado ") + c.tipo + ", encontrado \"" + v + "\"")
+          << c.nome;
+    }
+  }
+  auto piso = novoPiso();
+  limpaPiso(*piso);
+  ErroArquivoPiso erro;
+  EXPECT_TRUE(leArquivo(ArquivoPiso::barrasViga, comLinha("barrasviga2.plev10", 5, "-3.250"),
+                        *piso, erro))
+      << erro.motivo;
+  EXPECT_TRUE(leArquivo(ArquivoPiso::piso, comLinha("piso2.plev10", 17, "-1000000000"), *piso,
+                        erro))
+      << erro.motivo;
+}

@@ -86,6 +86,46 @@ TEST(TextReader, RejectsWhatIsNotANumber) {
   }
 }
 
+// NaN, infinities and magnitudes above 1e9 are refused with the message of
+// a value that is not a number; ordinary values of either sign are kept.
+TEST(TextReader, RefusesHostileMagnitudesLikeANonNumber) {
+  for (const char* v : {"nan", "-nan", "NAN", "inf", "-inf", "infinity", "1e308", "1e10", "-1e10",
+                        "1000000000.5", "2147483648", "-2147483648"}) {
+    const std::string bytes = std::string(v) + "\r\n";  // the reader keeps a view
+    TextReader r(bytes);
+    double d = 7;
+    EXPECT_FALSE(r.real(d)) << v;
+    EXPECT_EQ(r.error(), std::string("esperado um número, encontrado \"") + v + "\"") << v;
+    EXPECT_EQ(d, 7) << v;
+  }
+  for (const char* v : {"2147483648", "-2147483648", "2147483647", "1000000001", "-1000000001"}) {
+    const std::string bytes = std::string(v) + "\r\n";
+    TextReader r(bytes);
+    int i = 7;
+    EXPECT_FALSE(r.integer(i)) << v;
+    EXPECT_EQ(r.error(), std::string("esperado um número inteiro, encontrado \"") + v + "\"") << v;
+    EXPECT_EQ(i, 7) << v;
+  }
+  TextReader r("-3.250\r\n-1e9\r\n1e9\r\n-0\r\n-1000000000\r\n1000000000\r\n-12\r\n");
+  double d = 0;
+  ASSERT_TRUE(r.real(d));
+  EXPECT_EQ(d, -3.25);
+  ASSERT_TRUE(r.real(d));
+  EXPECT_EQ(d, -1e9);
+  ASSERT_TRUE(r.real(d));
+  EXPECT_EQ(d, 1e9);
+  ASSERT_TRUE(r.real(d));
+  EXPECT_EQ(d, 0);
+  int i = 0;
+  ASSERT_TRUE(r.integer(i));
+  EXPECT_EQ(i, -1000000000);
+  ASSERT_TRUE(r.integer(i));
+  EXPECT_EQ(i, 1000000000);
+  float f = 0;
+  ASSERT_TRUE(r.real(f));
+  EXPECT_EQ(f, -12.0f);
+}
+
 TEST(Cp1252, RoundTripsThroughUtf8) {
   std::string cp = "Cr\xEDtica \x80 \x93x\x94 \xC7\xE3o";
   std::string u = platform::cp1252ToUtf8(cp);

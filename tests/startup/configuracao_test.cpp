@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace {
@@ -112,7 +113,8 @@ TEST(ResotelaPar, RefusesValuesThatBreakTheView) {
       {"900\n1440\n0\n16\n8\n", "valor 0.00000 deve ser maior que 0", &ConfiguracaoTela::razaoTela},
       {"900\n1440\n1.5\n2\n8\n", "deve ser maior que 2", &ConfiguracaoTela::passo},
       {"900\n1440\n1.5\n16\n0\n", "deve ser maior que 2", &ConfiguracaoTela::divisorZoom},
-      {"900\n1440\n1.5\n16\nnan\n", "deve ser maior que 2", &ConfiguracaoTela::divisorZoom},
+      {"900\n1440\n1.5\n16\nnan\n", "esperado um número, encontrado \"nan\"",
+       &ConfiguracaoTela::divisorZoom},
   };
   for (const auto& c : casos) {
     ConfiguracaoTela t;
@@ -286,4 +288,70 @@ TEST(ArquivosProjeto, PadroesAlturasPilaresEVigas) {
   EXPECT_EQ(viga.altura, 50);
   EXPECT_EQ(viga.largura, 14);
   EXPECT_FALSE(interpretaPVI(valores(24, 20, 50, 28, 14), viga).ok());
+}
+
+// NaN, infinities and magnitudes above 1e9 in the configuration and project
+// files are refused with the message of a value that is not a number, on
+// their line, and the value keeps its default; ordinary negative values are
+// read as they are.
+TEST(ArquivosConfiguracao, HostileNumbersAreRefusedLikeANonNumber) {
+  // Line `linha` (from 1) of LF text replaced.
+  auto troca = [](const std::string& s, int linha, const std::string& novo) {
+    std::size_t b = 0;
+    for (int i = 1; i < linha; ++i) b = s.find('\n', b) + 1;
+    return s.substr(0, b) + novo + s.substr(s.find_first_of("\r\n", b));
+  };
+  const std::string cores = "0\n1\n2\n3\n4\n5\n6\n7\n15\n0.5\n3\n";
+  const std::string tela = "800\n1280\n1.6\n16\n8\n";
+  std::string ppi;
+  for (int i = 1; i <= kValoresPPI; ++i) ppi += "7\n";
+  struct Caso {
+    const char* arquivo;
+    std::function<ErroLeitura(const std::string&)> interpreta;
+    std::string bytes;
+    int linha;
+    const char* tipo;
+  };
+  const Caso casos[] = {
+      {"cor.par", [](const std::string& b) { CoresPapeis c = coresPadrao(); return interpretaCores(b, c); },
+       cores, 10, "um número"},
+      {"cor.par", [](const std::string& b) { CoresPapeis c = coresPadrao(); return interpretaCores(b, c); },
+       cores, 2, "um número inteiro"},
+      {"resotela.par", [](const std::string& b) { ConfiguracaoTela t; return interpretaTela(b, t); },
+       tela, 1, "um número inteiro"},
+      {"resotela.par", [](const std::string& b) { ConfiguracaoTela t; return interpretaTela(b, t); },
+       tela, 3, "um número"},
+      {".edi", [](const std::string& b) { ArquivoObra a; return interpretaArquivoObra(b, a); },
+       arquivoObra(3), 5, "um número inteiro"},
+      {".edi", [](const std::string& b) { ArquivoObra a; return interpretaArquivoObra(b, a); },
+       arquivoObra(3), 7, "um número"},
+      {"PortaJanela.par", [](const std::string& b) { AlturasAberturas a; return interpretaAlturasAberturas(b, a); },
+       "1.2\n2.1\n", 2, "um número"},
+      {".PPI", [](const std::string& b) { PadroesPilar p; return interpretaPPI(b, p); }, ppi, 21,
+       "um número"},
+  };
+  for (const Caso& c : casos) {
+    for (const char* v : {"nan", "inf", "-inf", "1e308", "1e10", "-1e10", "2147483648"}) {
+      const ErroLeitura e = c.interpreta(troca(c.bytes, c.linha, v));
+      EXPECT_EQ(e.linha, c.linha) << c.arquivo << " " << v;
+      EXPECT_EQ(e.texto, std::string("esperado ") + c.tipo + ", encontrado \"" + v + "\"")
+          << c.arquivo;
+    }
+  }
+  // The refused values keep their defaults.
+  ArquivoObra a;
+  interpretaArquivoObra(troca(arquivoObra(3), 7, "nan"), a);
+  EXPECT_EQ(a.pisos[1].peDireito, 0.0f);
+  ConfiguracaoTela t;
+  interpretaTela(troca(tela, 3, "inf"), t);
+  EXPECT_EQ(t.razaoTela, ConfiguracaoTela{}.razaoTela);
+
+  ASSERT_TRUE(interpretaArquivoObra(troca(arquivoObra(3), 7, "-2.6"), a).ok());
+  EXPECT_EQ(a.pisos[1].peDireito, -2.6f);
+  CoresPapeis c = coresPadrao();
+  ASSERT_TRUE(interpretaCores(troca(cores, 10, "-1000000000"), c).ok());
+  EXPECT_EQ(c.valorGuardado, -1e9);
+  AlturasAberturas aberturas;
+  ASSERT_TRUE(interpretaAlturasAberturas("-1.5\n-0.25\n", aberturas).ok());
+  EXPECT_EQ(aberturas.porta, -0.25);
 }

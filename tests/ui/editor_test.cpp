@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QProgressBar>
+#include <QScreen>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -327,6 +329,22 @@ class EditorTest : public QObject {
     QCOMPARE(controle<QLineEdit>("Edit64")->text(), QStringLiteral("1,6"));
     QCOMPARE(saida.size(), 2);
     QVERIFY(saida[0].contains(QStringLiteral("(400 x 300) menor que o mínimo")));
+    QVERIFY(saida[1].startsWith(QStringLiteral("prompt \" Calibre a tela")));
+  }
+
+  // A window larger than the screen: the window passes the screen's room to
+  // the check, and gets the default size within it.
+  void janelaMaiorQueATela() {
+    raiz->escreve("tabelas/resotela.par", "30000\r\n30000\r\n   1.60000\r\n  10.00000\r\n   8.00000\r\n");
+    abreJanela();
+    const QRect disponivel = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(janela->width() <= std::max(disponivel.width(), 800));
+    QVERIFY(janela->height() <= std::max(disponivel.height(), 640));
+    QCOMPARE(saida.size(), 2);
+    QVERIFY2(saida[0].contains(QStringLiteral("(30000 x 30000) maior que a tela disponível de %1 x %2")
+                                   .arg(disponivel.width())
+                                   .arg(disponivel.height())),
+             qPrintable(saida[0]));
     QVERIFY(saida[1].startsWith(QStringLiteral("prompt \" Calibre a tela")));
   }
 };

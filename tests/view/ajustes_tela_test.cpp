@@ -91,18 +91,48 @@ TEST_F(Calibracao, OkWritesTheWindowAndItsSteps) {
   EXPECT_EQ(raiz.le("tabelas/resotela.par"), "900\r\n1440\r\n   1.50000\r\n  14.00000\r\n   7.00000\r\n");
 }
 
-TEST(AjustesTela, ATooSmallWindowGetsTheDefaultSize) {
-  PortaGravadora porta;
-  ConfiguracaoTela tela;
-  tela.altura = kAlturaMinimaJanela;
-  tela.largura = kLarguraMinimaJanela;
-  EXPECT_FALSE(corrigeJanelaPequena(porta, tela));
-  tela.altura = 200;
-  EXPECT_TRUE(corrigeJanelaPequena(porta, tela));
-  EXPECT_EQ(tela.altura, ConfiguracaoTela{}.altura);
-  EXPECT_EQ(tela.largura, ConfiguracaoTela{}.largura);
-  ASSERT_EQ(porta.registro.size(), 1u);
-  EXPECT_NE(porta.registro[0].find("(800 x 200) menor que o mínimo"), std::string::npos) << porta.registro[0];
+// A window size from resotela.par below the minimum, or past the screen's
+// available size, becomes the default size kept within the screen, with a
+// message naming the file's size and the limit.
+TEST(AjustesTela, AWindowOutsideTheScreenOrTooSmallGetsTheDefaultSize) {
+  struct Caso {
+    int largura, altura;            // resotela.par
+    int larguraTela, alturaTela;    // available on the screen; 0: unknown
+    bool corrigida;
+    int larguraUsada, alturaUsada;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {800, 640, 1920, 1040, false, 800, 640, nullptr},
+      {1920, 1040, 1920, 1040, false, 1920, 1040, nullptr},
+      {30000, 30000, 0, 0, false, 30000, 30000, nullptr},  // no screen known: nothing to bound
+      {800, 200, 1920, 1040, true, 1440, 900, "(800 x 200) menor que o mínimo de 800 x 640. Usado 1440 x 900;"},
+      {800, 200, 0, 0, true, 1440, 900, "(800 x 200) menor que o mínimo"},
+      {30000, 30000, 1920, 1040, true, 1440, 900,
+       "(30000 x 30000) maior que a tela disponível de 1920 x 1040. Usado 1440 x 900;"},
+      {1921, 800, 1920, 1040, true, 1440, 900, "(1921 x 800) maior que a tela disponível"},
+      {1280, 1041, 1920, 1040, true, 1440, 900, "(1280 x 1041) maior que a tela disponível"},
+      // A screen smaller than the default: the default within it, not below the minimum.
+      {1280, 800, 1024, 700, true, 1024, 700, "maior que a tela disponível de 1024 x 700. Usado 1024 x 700;"},
+      {1280, 800, 800, 600, true, 800, 640, "Usado 800 x 640;"},
+      {800, 640, 800, 600, false, 800, 640, nullptr},  // the minimum is already the best fit
+      {2147483647, 2147483647, 1920, 1040, true, 1440, 900, "(2147483647 x 2147483647) maior"},
+  };
+  for (const Caso& c : casos) {
+    PortaGravadora porta;
+    ConfiguracaoTela tela;
+    tela.largura = c.largura;
+    tela.altura = c.altura;
+    EXPECT_EQ(corrigeTamanhoJanela(porta, tela, c.larguraTela, c.alturaTela), c.corrigida)
+        << c.largura << " x " << c.altura;
+    EXPECT_EQ(tela.largura, c.larguraUsada) << c.largura << " x " << c.altura;
+    EXPECT_EQ(tela.altura, c.alturaUsada) << c.largura << " x " << c.altura;
+    ASSERT_EQ(porta.registro.size(), c.texto ? 1u : 0u) << c.largura << " x " << c.altura;
+    if (c.texto) {
+      EXPECT_NE(porta.registro[0].find(c.texto), std::string::npos) << porta.registro[0];
+      EXPECT_NE(porta.registro[0].find("calibre a tela e clique Ok."), std::string::npos);
+    }
+  }
 }
 
 TEST(AjustesTela, ColourStepsWrap) {

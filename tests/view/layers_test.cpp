@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,44 +97,77 @@ TEST(PainelLayers, PaginasAvancamCincoEVoltamQuatro) {
 }
 
 TEST(PainelLayers, VisibilidadeEBloqueioPorLinha) {
+  ObraAtiva obra;
   auto p = pisoComLayers(12);
   PaginaLayers pg{6};
-  clicaLinhaLayer(*p, pg, 2, AcaoLinhaLayer::tornaInvisivel);
-  const TelaLayers t = clicaLinhaLayer(*p, pg, 5, AcaoLinhaLayer::bloqueia);
+  clicaLinhaLayer(*p, obra, pg, 2, AcaoLinhaLayer::tornaInvisivel);
+  const TelaLayers t = clicaLinhaLayer(*p, obra, pg, 5, AcaoLinhaLayer::bloqueia);
   EXPECT_EQ(pagina(t), "L6:v:d L7:i:d L8:v:d L9:v:d L10:v:b +pag");
   EXPECT_EQ(p->layers[7].visivel, 0);
   EXPECT_EQ(p->layers[10].bloqueado, 1);
-  clicaLinhaLayer(*p, pg, 2, AcaoLinhaLayer::tornaVisivel);
-  clicaLinhaLayer(*p, pg, 5, AcaoLinhaLayer::desbloqueia);
+  clicaLinhaLayer(*p, obra, pg, 2, AcaoLinhaLayer::tornaVisivel);
+  clicaLinhaLayer(*p, obra, pg, 5, AcaoLinhaLayer::desbloqueia);
   EXPECT_EQ(p->layers[7].visivel, 1);
   EXPECT_EQ(p->layers[10].bloqueado, 0);
   // Rows without a layer, and rows outside 1..5, change nothing.
   auto poucos = pisoComLayers(3);
   PaginaLayers inicio;
   for (int linha : {0, 4, 5, 6})
-    EXPECT_EQ(pagina(clicaLinhaLayer(*poucos, inicio, linha, AcaoLinhaLayer::bloqueia)),
+    EXPECT_EQ(pagina(clicaLinhaLayer(*poucos, obra, inicio, linha, AcaoLinhaLayer::bloqueia)),
               "L1:v:d L2:v:d L3:v:d - -");
   EXPECT_EQ(poucos->layers[4].bloqueado, 0);  // past the count
 }
 
 TEST(PainelLayers, TodosDeUmaVezVoltamAPrimeiraPagina) {
+  ObraAtiva obra;
   auto p = pisoComLayers(7);
   PaginaLayers pg{3};
-  EXPECT_EQ(pagina(clicaTodosLayers(*p, pg, AcaoTodosLayers::invisiveis)),
+  EXPECT_EQ(pagina(clicaTodosLayers(*p, obra, pg, AcaoTodosLayers::invisiveis)),
             "L1:i:d L2:i:d L3:i:d L4:i:d L5:i:d +pag");
   EXPECT_EQ(pg.primeiraLinhaLayer, 1);
   for (int k = 1; k <= 7; ++k) EXPECT_EQ(p->layers[k].visivel, 0);
   pg.primeiraLinhaLayer = 3;
-  EXPECT_EQ(pagina(clicaTodosLayers(*p, pg, AcaoTodosLayers::visiveis)),
+  EXPECT_EQ(pagina(clicaTodosLayers(*p, obra, pg, AcaoTodosLayers::visiveis)),
             "L1:v:d L2:v:d L3:v:d L4:v:d L5:v:d +pag");
   for (int k = 1; k <= 7; ++k) EXPECT_EQ(p->layers[k].visivel, 1);
-  clicaTodosLayers(*p, pg, AcaoTodosLayers::bloqueados);
+  clicaTodosLayers(*p, obra, pg, AcaoTodosLayers::bloqueados);
   for (int k = 1; k <= 7; ++k) EXPECT_EQ(p->layers[k].bloqueado, 1);
   EXPECT_EQ(pagina(mostraPaginaLayers(*p, pg)), "L1:v:b L2:v:b L3:v:b L4:v:b L5:v:b +pag");
-  clicaTodosLayers(*p, pg, AcaoTodosLayers::desbloqueados);
+  clicaTodosLayers(*p, obra, pg, AcaoTodosLayers::desbloqueados);
   for (int k = 1; k <= 7; ++k) EXPECT_EQ(p->layers[k].bloqueado, 0);
   // The slot past the count is not touched.
   EXPECT_EQ(p->layers[8].visivel, 0);
+}
+
+// The flags are saved with the floor: a click that changes one marks the
+// floor unsaved, one that changes nothing (already so, or no layer) does not.
+TEST(PainelLayers, MudancaDeUmLayerMarcaOPisoNaoSalvo) {
+  struct Caso {
+    const char* nome;
+    std::function<void(Piso&, ObraAtiva&, PaginaLayers&)> clique;
+    bool alterado;
+  };
+  const Caso casos[] = {
+      {"torna invisível", [](Piso& p, ObraAtiva& o, PaginaLayers& pg) {
+         clicaLinhaLayer(p, o, pg, 2, AcaoLinhaLayer::tornaInvisivel); }, true},
+      {"bloqueia", [](Piso& p, ObraAtiva& o, PaginaLayers& pg) {
+         clicaLinhaLayer(p, o, pg, 1, AcaoLinhaLayer::bloqueia); }, true},
+      {"já visível", [](Piso& p, ObraAtiva& o, PaginaLayers& pg) {
+         clicaLinhaLayer(p, o, pg, 2, AcaoLinhaLayer::tornaVisivel); }, false},
+      {"linha sem layer", [](Piso& p, ObraAtiva& o, PaginaLayers& pg) {
+         clicaLinhaLayer(p, o, pg, 5, AcaoLinhaLayer::bloqueia); }, false},
+      {"todos invisíveis", [](Piso& p, ObraAtiva& o, PaginaLayers& pg) {
+         clicaTodosLayers(p, o, pg, AcaoTodosLayers::invisiveis); }, true},
+      {"todos já desbloqueados", [](Piso& p, ObraAtiva& o, PaginaLayers& pg) {
+         clicaTodosLayers(p, o, pg, AcaoTodosLayers::desbloqueados); }, false},
+  };
+  for (const Caso& c : casos) {
+    auto p = pisoComLayers(3);
+    ObraAtiva obra;
+    PaginaLayers pg;
+    c.clique(*p, obra, pg);
+    EXPECT_EQ(obra.pisoNaoSalvo, c.alterado ? 1 : 0) << c.nome;
+  }
 }
 
 TEST(PainelLayers, NomesEmUtf8) {
