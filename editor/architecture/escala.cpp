@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/architecture/pontos_arquitetura.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 
 bool converteDecimal(std::string_view t, double& valor) {
@@ -70,7 +71,7 @@ void escalaTexto(Texto& t, bool escalonada, double f) {
   const double h = alturaAtual(t, escalonada) * f;
   const double cm = std::round(h * 100);
   t.alturaReal = h;
-  t.altura = !(cm >= 1) ? 1 : cm > 1e6 ? 1000000 : static_cast<int>(cm);
+  t.altura = std::max(1, platform::toIntOr(std::min(cm, 1e6), 1));
 }
 
 }  // namespace

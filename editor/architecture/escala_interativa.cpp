@@ -42,7 +42,7 @@ RespostaEscala iniciaEscala(ContextoEscala& ctx) {
   c.modoEscala = 1;
   r.prompt = std::string(kPromptPrimeiroPontoEscala);
   ctx.escala = {};
-  ctx.obra.pisoNaoSalvo = 1;
+  marcaPisoAlterado(ctx.obra);
   r.mostraNaoSalvo = true;
   return r;
 }

@@ -671,7 +671,7 @@ int criaVigaNoPiso(ContextoVigas& ctx, const CamposViga& campos) {
   copia->vigas = p.vigas;
   copia->barras = p.barras;
 
-  if (e.linhaDirecao > 0) apagaLinhasEntrada(p, e);
+  if (e.linhaDirecao > 0) apagaLinhasEntrada(ctx);
   if (slot == 0) {
     p.vigas.adiciona();
     slot = p.vigas.n;

@@ -213,7 +213,7 @@ RespostaViga avancaLado(ContextoVigas& ctx) {
   // The faces stored belong to the other side: the next sketch computes anew.
   for (PontoEntrada& p : e.pontos) p.calculado = p.esbocado = false;
   if (e.linhaDirecao > 0) {
-    apagaLinhasEntrada(ctx.piso, e);
+    apagaLinhasEntrada(ctx);
     r.redesenhar = true;
   }
   return r;
@@ -294,6 +294,7 @@ bool cliqueIncluiViga(ContextoVigas& ctx, const CamposViga& campos, const Clique
     // makes the next windowed pick sort the table first.
     const int n = contagem(ctx.piso.pontos);
     if (!adicionaPonto(ctx.piso, ctx.porta, Ponto{p.x, p.y, 1, 1, 1, 999})) return false;
+    naoSalvo(ctx, r);
     if (n > 0 && p.x < ctx.piso.pontos[n].x) ctx.linhasAux.pontosOrdenados = 0;
   }
   if (ref.pilar > 0) e.referencias[++e.nReferencias] = ref;

@@ -36,12 +36,16 @@ bool leValores(const CamposViga& c, Porta& porta, ValoresViga& v, RespostaViga& 
 }
 
 void naoSalvo(ContextoVigas& ctx, RespostaViga& r) {
-  ctx.obra.pisoNaoSalvo = 1;
+  marcaPisoAlterado(ctx.obra);
   r.mostraNaoSalvo = true;
 }
 
-void apagaLinhasEntrada(Piso& piso, EntradaViga& e) {
-  piso.linhasAux.n = std::max(0, contagem(piso.linhasAux) - (e.nAuxEntrada + 1));
+void apagaLinhasEntrada(ContextoVigas& ctx) {
+  EntradaViga& e = ctx.vigas.entrada;
+  Tabela<LinhaAux, 199>& linhas = ctx.piso.linhasAux;
+  const int restam = std::max(0, contagem(linhas) - (e.nAuxEntrada + 1));
+  if (restam != linhas.n) marcaPisoAlterado(ctx.obra);
+  linhas.n = restam;
   e.nAuxEntrada = 0;
   e.linhaDirecao = 0;
 }
@@ -70,12 +74,14 @@ bool linhaAuxEntrePontos(ContextoVigas& ctx, XY a, XY b) {
     l = {0, a.y - m * a.x, c.xMax, a.y + m * (c.xMax - a.x), 0};
   }
   if (!std::isfinite(l.x1 + l.y1 + l.x2 + l.y2)) return false;
-  return adicionaLinhaAux(ctx.piso, ctx.porta, l);
+  if (!adicionaLinhaAux(ctx.piso, ctx.porta, l)) return false;
+  marcaPisoAlterado(ctx.obra);
+  return true;
 }
 
 void pontosDasNovasLinhas(ContextoVigas& ctx, RespostaViga& r) {
-  ContextoLinhasAux aux{ctx.piso, ctx.comandos, ctx.nav,   ctx.linhasAux, ctx.desenho,
-                        ctx.tela, ctx.vista,    ctx.cores, ctx.porta};
+  ContextoLinhasAux aux{ctx.piso, ctx.obra,  ctx.comandos, ctx.nav,   ctx.linhasAux,
+                        ctx.desenho, ctx.tela, ctx.vista,   ctx.cores, ctx.porta};
   RespostaLinhasAux ra;
   if (!GeraPontosIntersecao(aux, ra)) {
     // No room for the crossings: the new lines go too.

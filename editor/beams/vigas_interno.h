@@ -27,7 +27,7 @@ void naoSalvo(ContextoVigas& ctx, RespostaViga& r);
 
 // Deletes the last n + 1 auxiliary lines (never below none): the
 // direction line and the lines made during this entry.
-void apagaLinhasEntrada(Piso& piso, EntradaViga& e);
+void apagaLinhasEntrada(ContextoVigas& ctx);
 
 // The path, its references and the entry counts emptied (Incluir, Fim).
 void limpaCaminho(EntradaViga& e);
