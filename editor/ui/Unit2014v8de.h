@@ -11,19 +11,23 @@
 #include "editor/architecture/escala_interativa.h"
 #include "editor/architecture/linhas_aux.h"
 #include "editor/architecture/posicionamento.h"
+#include "editor/model/copia_piso.h"
 #include "editor/model/piso.h"
 #include "editor/startup/inicio.h"
 #include "editor/startup/comandos.h"
 #include "editor/startup/comandos_mouse.h"
+#include "editor/view/ajuda.h"
 #include "editor/view/navegacao.h"
 #include "editor/view/redesenha.h"
 #include "editor/view/vista.h"
 
+class AjudaDeCampo;
 class BarraFerramentas;
 class FiltroDecimalQt;
 class PainelDxf;
 class PainelEscala;
 class PainelLinhasAux;
+class PainelManipulaPiso;
 class PainelCalibracao;
 class PainelCamadas;
 class PainelCores;
@@ -63,6 +67,7 @@ class TForm2014a : public QWidget {
   Navegacao& navegacao() { return nav_; }
   EstadoInicio& estadoInicio() { return inicio_; }
   EstadoComandos& comandos() { return comandos_; }
+  EstadoAjuda& ajuda() { return ajuda_; }
   // The slots where each command plugs its handling of a click.
   TratadoresComandos& tratadores() { return tratadores_; }
   SuperficieDesenho* superficie() const { return superficie_; }
@@ -127,6 +132,17 @@ class TForm2014a : public QWidget {
   // The pillar panels (Unit2014v8de_pilares.cpp).
   void ligaPilares();
 
+  // Floor manipulation, the consistency restart and help mode
+  // (Unit2014v8de_pisos.cpp).
+  void constroiPisos();
+  void ligaPisos();
+  void mostraManipulacao();
+  void copiaPiso(TipoCopia tipo);
+  void apagaElementos(ElementoApagado elemento);
+  void alternaAjuda();
+  void encerraAjuda();
+  void ponteiroSobre(const QString& controle);
+
   std::unique_ptr<Piso> piso_;  // the one floor of the whole run
   ObraAtiva obra_;
   EstadoInicio inicio_;
@@ -137,6 +153,7 @@ class TForm2014a : public QWidget {
   TratadoresComandos tratadores_;
   EstadoLinhasAux linhasAux_;
   EstadoEscala escala_;
+  EstadoAjuda ajuda_;
   std::unique_ptr<PortaQt> porta_;
   QStringList argumentos_;
   bool encerrado_ = false;
@@ -166,4 +183,6 @@ class TForm2014a : public QWidget {
   FiltroDecimalQt* filtroDecimal_ = nullptr;
   QProgressBar* indicadorAtividade_ = nullptr;
   PaineisPilares* pilares_ = nullptr;
+  PainelManipulaPiso* manipula_ = nullptr;
+  AjudaDeCampo* bolha_ = nullptr;
 };
