@@ -208,7 +208,8 @@ void TForm2014a::ligaControles() {
   connect(superficie_, &SuperficieDesenho::arrastado, this, &TForm2014a::arraste);
 
   for (int botao : {44, 5, 45, 47}) {
-    connect(navegacaoPainel_->botao(PainelNavegacao::nomeAlterna(botao)), &QPushButton::clicked, this, [this, botao] { alternaVista(botao); });
+    connect(navegacaoPainel_->botao(PainelNavegacao::nomeAlterna(botao)), &QPushButton::clicked, this,
+            [this, botao] { alternaVista(botao); });
   }
   connect(navegacaoPainel_->botao("ilBt9"), &QPushButton::clicked, this, [this] {
     zoomMais(vista_, piso_->cabecalho.divisorZoom);
