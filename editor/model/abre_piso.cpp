@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editor/model/arquivos_piso.h"
+#include "editor/model/diario_piso.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -40,6 +41,8 @@ bool semArquivos(const std::string& codigo, const ObraAtiva& obra, FonteArquivos
 }  // namespace
 
 bool abrePiso(Piso& piso, ObraAtiva& obra, Porta& porta) {
+  const std::string_view codigo(obra.codigoObra, strnlen(obra.codigoObra, sizeof obra.codigoObra));
+  concluiSalvamentoPiso(porta, codigo, obra.pisoAtivo);
   FonteDisco disco;
   return abrePiso(piso, obra, porta, disco);
 }

@@ -27,6 +27,8 @@ class FonteArquivos {
 // over the files until a floor is opened or a drawing read.
 // A missing optional file (junctions, doors and windows, links, slabs)
 // leaves its tables empty. A floor with none of its files (never saved)
-// gets, after the message, a prompt that says how to start it.
+// gets, after the message, a prompt that says how to start it. From the
+// disk, a save of the floor cut short is first finished or undone
+// (concluiSalvamentoPiso).
 bool abrePiso(Piso& piso, ObraAtiva& obra, Porta& porta);
 bool abrePiso(Piso& piso, ObraAtiva& obra, Porta& porta, FonteArquivos& fonte);

@@ -222,9 +222,22 @@ std::string nomeArquivoPiso(ArquivoPiso arquivo, std::string_view codigoObra, in
   return infoArquivo(arquivo).prefixo + std::to_string(numeroPiso) + ".plev10";
 }
 
+static std::string pastaObraPrograma(std::string_view codigoObra) {
+  return "c:\\vortana.v10\\obras\\" + std::string(codigoObra);
+}
+
+std::string pastaObra(std::string_view codigoObra) {
+  return platform::mapPath(pastaObraPrograma(codigoObra));
+}
+
+std::string caminhoDiarioPiso(std::string_view codigoObra, int numeroPiso) {
+  return platform::mapPath(pastaObraPrograma(codigoObra) + "\\projeto\\piso" +
+                           std::to_string(numeroPiso) + ".diario");
+}
+
 std::string caminhoArquivoPiso(ArquivoPiso arquivo, std::string_view codigoObra, int numeroPiso,
                                bool dxfs) {
-  std::string caminho = "c:\\vortana.v10\\obras\\" + std::string(codigoObra) + "\\";
+  std::string caminho = pastaObraPrograma(codigoObra) + "\\";
   if (arquivo != ArquivoPiso::vinculos)
     caminho += dxfs && infoArquivo(arquivo).arquitetura ? "dxfs\\" : "projeto\\";
   return platform::mapPath(caminho + nomeArquivoPiso(arquivo, codigoObra, numeroPiso));

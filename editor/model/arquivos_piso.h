@@ -62,6 +62,11 @@ std::string nomeArquivoPiso(ArquivoPiso arquivo, std::string_view codigoObra, in
 std::string caminhoArquivoPiso(ArquivoPiso arquivo, std::string_view codigoObra, int numeroPiso,
                                bool dxfs);
 
+// The real path of the project folder, and of the journal a save of floor
+// n writes beside piso<n>.plev10 in projeto\ (see salvaArquivosPiso).
+std::string pastaObra(std::string_view codigoObra);
+std::string caminhoDiarioPiso(std::string_view codigoObra, int numeroPiso);
+
 // What the count lines of beams, bars, openings, links and slabs say.
 struct ContagensSalvar {
   int vigas = 0, barras = 0, portasJanelas = 0, vinculos = 0, lajes = 0;

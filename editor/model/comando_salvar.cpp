@@ -7,7 +7,7 @@
 #include "editor/model/salva_piso.h"
 
 bool comandoSalvar(Piso& piso, ObraAtiva& obra, Porta& porta) {
-  preparaContagensSalvamento(piso, obra);
+  const bool ultimoIncerto = preparaContagensSalvamento(piso, obra);
   if (!obra.desenhoCarregado) return false;
   if (!piso.cabecalho.arquiteturaEscalonada) {
     aviso(porta, kTituloCriticaEntrada, kTextoNaoEscalonada);
@@ -28,6 +28,9 @@ bool comandoSalvar(Piso& piso, ObraAtiva& obra, Porta& porta) {
       obra.vinculosAlterados = 0;
     }
   }
+  if (ultimoIncerto)
+    aviso(porta, kTituloCriticaDados,
+          " " + obra.defeitoArquivoObra + std::string(kTextoContagemIncerta));
   calculaBordasLajes(piso);
   if (!salvaArquivosPiso(piso, obra, porta)) return false;
   obra.pisoNaoSalvo = 0;

@@ -3,6 +3,7 @@
 // and the values of the active project and floor. Plain records; the editor
 // holds one Piso and one ObraAtiva for its whole run.
 #include <cstdint>
+#include <string>
 
 #include "editor/model/tabela.h"
 
@@ -242,6 +243,10 @@ struct ObraAtiva {
   // What the next save writes (normally copies of the table counts).
   int nBarrasSalvar = 0, nPortasJanelasSalvar = 0, nVigasSalvar = 0, nVinculosSalvar = 0,
       nLajesSalvar = 0;
+  // What kept the project file from being read whole (its path and the
+  // fault), empty when it was. Then nPisos is a guess, and the save never
+  // treats a floor as the last one.
+  std::string defeitoArquivoObra;
 };
 
 constexpr int kModoArquitetura = 10;

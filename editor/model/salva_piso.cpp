@@ -6,11 +6,14 @@
 #include <string>
 
 #include "editor/model/arquivos_piso.h"
+#include "editor/model/diario_piso.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
-void preparaContagensSalvamento(Piso& piso, ObraAtiva& obra) {
-  if (obra.pisoAtivo == obra.nPisos) {
+bool preparaContagensSalvamento(Piso& piso, ObraAtiva& obra) {
+  const bool ultimo = obra.pisoAtivo == obra.nPisos;
+  const bool contagemIncerta = !obra.defeitoArquivoObra.empty();
+  if (ultimo && !contagemIncerta) {
     piso.vigas.n = piso.barras.n = piso.portasJanelas.n = 0;
     piso.vinculos.n = piso.lajes.n = 0;
   }
@@ -20,6 +23,7 @@ void preparaContagensSalvamento(Piso& piso, ObraAtiva& obra) {
   obra.nVigasSalvar = piso.vigas.n;
   obra.nVinculosSalvar = piso.vinculos.n;
   obra.nLajesSalvar = piso.lajes.n;
+  return ultimo && contagemIncerta;
 }
 
 static bool barraValida(const Piso& piso, int indice) {
@@ -64,13 +68,16 @@ bool salvaArquivosPiso(Piso& piso, const ObraAtiva& obra, Porta& porta, bool gra
     return false;
   }
   const int numero = obra.pisoDestino;
+  // A save of this floor cut short before is settled first: its journal
+  // must not be mixed with this one.
+  concluiSalvamentoPiso(porta, codigo, numero);
   porta.andamentoSalvamento("Aguarde... Salvando o Piso", true);
   porta.processaEventos();
 
   const ContagensSalvar contagens = contagensSalvar(obra);
   const bool paraDxfs = gravaDxfs && obra.modoInicio == kModoArquitetura;
   const bool paraProjeto = obra.gravaArquitetura == 1;
-  platform::FileGroupWriter grupo;
+  platform::FileGroupWriter grupo(caminhoDiarioPiso(codigo, numero), pastaObra(codigo));
   auto grava = [&](ArquivoPiso arquivo, const std::string& bytes, bool dxfs) {
     return grupo.add(caminhoArquivoPiso(arquivo, codigo, numero, dxfs), bytes);
   };
@@ -96,7 +103,9 @@ bool salvaArquivosPiso(Piso& piso, const ObraAtiva& obra, Porta& porta, bool gra
     porta.andamentoSalvamento("Dados do Piso não foram salvos", false);
     aviso(porta, kTituloCriticaDados,
           " Não foi possível gravar o arquivo " + grupo.failedPath() +
-              ". Os arquivos anteriores do piso foram mantidos.");
+              (grupo.interrupted()
+                   ? ". O salvamento será completado quando o piso for aberto ou salvo de novo."
+                   : ". Os arquivos anteriores do piso foram mantidos."));
     return false;
   }
   porta.andamentoSalvamento("Ok Dados do Piso Salvos ...", false);

@@ -7,7 +7,9 @@
 // beams, bars, doors and windows, links and slabs are dropped (that floor
 // keeps only pillars and architecture); then gravaArquitetura := 1 and the
 // five save counts := the table counts.
-void preparaContagensSalvamento(Piso& piso, ObraAtiva& obra);
+// When the project file was not read whole the floor count is a guess and
+// nothing is dropped: true when that kept the last-floor rule from applying.
+bool preparaContagensSalvamento(Piso& piso, ObraAtiva& obra);
 
 // Just before the beam file: the bars of every rectangular beam among the
 // first nVigas lose their flange sizes, and bars of zero length leave their
@@ -20,5 +22,7 @@ void limpaVigasParaSalvar(Piso& piso, int nVigas);
 // mode, unless gravaDxfs is false (a floor copy never writes dxfs\).
 // Every file is written under a temporary name and all are renamed only
 // when all were written: a file that cannot be written is named in a
-// message, every old file stays as it was, and the result is false.
+// message, every old file stays as it was, and the result is false. The
+// renames are journalled (caminhoDiarioPiso), so a save killed half-way is
+// finished or undone when the floor is next opened or saved.
 bool salvaArquivosPiso(Piso& piso, const ObraAtiva& obra, Porta& porta, bool gravaDxfs = true);

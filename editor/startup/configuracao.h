@@ -27,6 +27,8 @@ inline constexpr std::string_view kObraPadrao = "CUR01";
 
 // Messages about a file: missing, faulty (naming the line), or not written.
 // The texts name the real path and end by saying what the editor does.
+// "Arquivo <caminho>, linha <n>: <fault>".
+std::string descreveDefeito(const std::string& caminho, const ErroLeitura& erro);
 void avisaArquivoAusente(Porta& porta, const std::string& caminho, bool usaPadroes);
 void avisaArquivoDefeituoso(Porta& porta, const std::string& caminho, const ErroLeitura& erro,
                             bool usaPadroes);
@@ -91,7 +93,9 @@ void aplicaArquivoObra(const ArquivoObra& arquivo, ObraAtiva& obra);
 // Path of the project file of a code; empty for a refused code.
 std::string caminhoArquivoObra(std::string_view codigo);
 // Reads the project file of obra.codigoObra into obra. False (obra
-// unchanged) when the file does not exist.
+// unchanged) when the file does not exist. obra.defeitoArquivoObra says
+// what kept the file from being read whole (missing, cut short, a refused
+// floor count...), empty when it was.
 bool leArquivoObra(Porta& porta, ObraAtiva& obra);
 
 // Wall height in cm of a floor height in m: the integer part of

@@ -13,11 +13,13 @@ void avisaArquivoAusente(Porta& porta, const std::string& caminho, bool usaPadro
         "Arquivo não encontrado: " + caminho + (usaPadroes ? ". Usados os valores padrão." : "."));
 }
 
+std::string descreveDefeito(const std::string& caminho, const ErroLeitura& erro) {
+  return "Arquivo " + caminho + ", linha " + std::to_string(erro.linha) + ": " + erro.texto;
+}
+
 void avisaArquivoDefeituoso(Porta& porta, const std::string& caminho, const ErroLeitura& erro,
                             bool usaPadroes) {
-  aviso(porta, kTituloCriticaDados,
-        "Arquivo " + caminho + ", linha " + std::to_string(erro.linha) + ": " + erro.texto +
-            sufixoPadroes(usaPadroes));
+  aviso(porta, kTituloCriticaDados, descreveDefeito(caminho, erro) + sufixoPadroes(usaPadroes));
 }
 
 void avisaFalhaGravacao(Porta& porta, const std::string& caminho) {

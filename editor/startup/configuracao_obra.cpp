@@ -52,11 +52,19 @@ std::string caminhoArquivoObra(std::string_view codigo) {
 
 bool leArquivoObra(Porta& porta, ObraAtiva& obra) {
   std::string caminho = caminhoArquivoObra(campoTexto(obra.codigoObra));
-  if (caminho.empty() || !platform::fileExists(caminho)) return false;
+  if (caminho.empty() || !platform::fileExists(caminho)) {
+    obra.defeitoArquivoObra = "Arquivo da obra não encontrado: " + caminho;
+    return false;
+  }
   ArquivoObra a;
+  ErroLeitura erro;
   bool lido = leArquivoConfiguracao(
-      porta, caminho, [&](std::string_view b) { return interpretaArquivoObra(b, a); }, false);
+      porta, caminho,
+      [&](std::string_view b) { return erro = interpretaArquivoObra(b, a); }, false);
   if (lido) aplicaArquivoObra(a, obra);
+  obra.defeitoArquivoObra = !lido      ? "Arquivo da obra não pôde ser lido: " + caminho
+                            : erro.ok() ? ""
+                                        : descreveDefeito(caminho, erro);
   return lido;
 }
 

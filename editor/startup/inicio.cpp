@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "editor/model/diario_piso.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -38,7 +39,7 @@ void leObraAtiva(Porta& porta, ObraAtiva& obra) {
   if (!platform::fileExists(caminho) || !platform::readFile(caminho, bytes)) {
     problema = "Arquivo não encontrado: " + caminho;
   } else if (ErroLeitura e = interpretaObraAtivaPar(bytes, codigo); !e.ok()) {
-    problema = "Arquivo " + caminho + ", linha " + std::to_string(e.linha) + ": " + e.texto;
+    problema = descreveDefeito(caminho, e);
   } else if (std::string motivo = platform::checkProjectCode(codigo); !motivo.empty()) {
     problema =
         "Código da obra \"" + cp1252ToUtf8(codigo) + "\" recusado em " + caminho + ": " + motivo;
@@ -99,6 +100,7 @@ void iniciaEditor(Porta& porta, ObraAtiva& obra, EstadoInicio& estado) {
   leObraAtiva(porta, obra);
   std::string_view codigo(obra.codigoObra, strnlen(obra.codigoObra, sizeof obra.codigoObra));
   estado.campos.codigoObra = cp1252ToUtf8(codigo);
+  concluiSalvamentosObra(porta, codigo);
   obra.pisoAtivo = 1;
   bool temObra = leArquivoObra(porta, obra);
   if (!temObra)  // only when the fallback project itself is missing

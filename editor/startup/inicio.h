@@ -69,8 +69,9 @@ void leObraAtiva(Porta& porta, ObraAtiva& obra);
 // and floor field.
 void ativaPrimeiroPiso(const ObraAtiva& obra, EstadoInicio& estado);
 
-// Start-up, in order: cor.par and resotela.par; the active project; its
-// project file and floor 1; the default records, the lists (left open),
+// Start-up, in order: cor.par and resotela.par; the active project and the
+// floor saves of it cut short (finished or undone); its project file and
+// floor 1; the default records, the lists (left open),
 // PortaJanela.par, .PPI and .PVI into the fields.
 void iniciaEditor(Porta& porta, ObraAtiva& obra, EstadoInicio& estado);
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/piso_exemplo.h"
+#include "editor/startup/configuracao.h"
 #include "platform/binary_file.h"
 #include "support/test_support.h"
 
@@ -103,4 +104,52 @@ TEST(ComandoSalvar, LastFloorKeepsOnlyPillarsAndArchitecture) {
   std::string n = std::to_string(t.obra.nPisos);
   for (const char* nome : {"Vigas", "barrasviga", "portJanela", "lajes"})
     EXPECT_EQ(t.raiz.le(relativoObra(nome + n + ".plev10")), "0\r\n") << nome;
+}
+
+// A project file not read whole leaves the floor count a guess: the floor
+// taken for the last one keeps its beams, bars, openings, links and slabs,
+// and a message names the project file and its fault.
+TEST(ComandoSalvar, DamagedProjectFileNeverAppliesTheLastFloorRule) {
+  auto edi = [](const std::string& nPisos) {
+    std::string s = "Obra\r\nMaria\r\n\r\nv10\r\n" + nPisos + "\r\n";
+    for (int k = 1; k <= kMaxPisos; ++k) s += "P" + std::to_string(k) + "\r\n2.8\r\n1\r\n0\r\n";
+    return s;
+  };
+  struct Caso {
+    const char* descricao;
+    const char* bytes;  // nullptr: no project file
+    const char* defeito;  // nullptr: read whole, the rule applies
+  };
+  const std::string inteiro = edi("1"), tres = edi("3"), zero = edi("0"), menosUm = edi("-1");
+  const std::string cortado = tres.substr(0, tres.size() / 2);
+  const Caso casos[] = {
+      {"inteiro, um piso", inteiro.c_str(), nullptr},
+      {"cortado depois do numero de pisos", cortado.c_str(), "fim do arquivo"},
+      {"cortado antes do numero de pisos", "Obra\r\nMaria\r\n", "fim do arquivo"},
+      {"zero pisos", zero.c_str(), "número de pisos 0 fora da faixa de 1 a 24"},
+      {"menos um piso", menosUm.c_str(), "número de pisos -1 fora da faixa de 1 a 24"},
+      {"ausente", nullptr, "Arquivo da obra não encontrado"},
+  };
+  for (const Caso& c : casos) {
+    Comando t;
+    const std::string caminho = t.raiz.caminho() + "/obras/TESTE/TESTE.edi";
+    if (c.bytes) t.raiz.escreve("obras/TESTE/TESTE.edi", c.bytes);
+    leArquivoObra(t.porta, t.obra);
+    t.porta.registro.clear();
+    t.obra.pisoAtivo = t.obra.pisoDestino = t.obra.nPisos;
+    ASSERT_TRUE(comandoSalvar(*t.piso, t.obra, t.porta)) << c.descricao;
+    const std::string vigas = t.raiz.le(relativoObra("Vigas" + std::to_string(t.obra.nPisos) + ".plev10"));
+    const auto mensagens = t.porta.linhas("message");
+    if (!c.defeito) {
+      EXPECT_EQ(vigas, "0\r\n") << c.descricao;
+      EXPECT_TRUE(mensagens.empty()) << c.descricao;
+      continue;
+    }
+    EXPECT_EQ(t.piso->vigas.n, 4) << c.descricao;
+    EXPECT_EQ(t.piso->lajes.n, 4) << c.descricao;
+    EXPECT_EQ(vigas.substr(0, 3), "4\r\n") << c.descricao;
+    ASSERT_EQ(mensagens.size(), 1u) << c.descricao;
+    for (const std::string& parte : {caminho, std::string(c.defeito), std::string(kTextoContagemIncerta)})
+      EXPECT_NE(mensagens[0].find(parte), std::string::npos) << c.descricao << ": " << mensagens[0];
+  }
 }

@@ -179,9 +179,15 @@ TEST(SalvaPiso, FailedSaveKeepsTheOldFiles) {
       {"dxfs antes de projeto", 10,
        [](const std::string& d) { fs::rename(d + "/projeto", d + "/projeto-antigo"); },
        "projeto/piso2.plev10"},
-      {"o ultimo arquivo nao pode ser criado", 0,
-       [](const std::string& d) { fs::create_directory(d + "/projeto/lajes2.plev10.tmp"); },
+      {"o ultimo arquivo e um link", 0,
+       [](const std::string& d) {
+         fs::remove(d + "/projeto/lajes2.plev10");
+         fs::create_symlink(d + "/projeto/piso2.plev10", d + "/projeto/lajes2.plev10");
+       },
        "projeto/lajes2.plev10"},
+      {"o diario nao pode ser criado", 0,
+       [](const std::string& d) { fs::create_directory(d + "/projeto/piso2.diario"); },
+       "projeto/piso2.diario"},
       {"uma pasta no lugar do arquivo de vinculos", 0,
        [](const std::string& d) {
          fs::remove(d + "/TESTE2.vincvg");
@@ -211,5 +217,32 @@ TEST(SalvaPiso, FailedSaveKeepsTheOldFiles) {
                                        ". Os arquivos anteriores do piso foram mantidos.\""})
         << c.descricao;
     EXPECT_EQ(s.porta.linhas("status").back(), "status \"Dados do Piso não foram salvos\"");
+  }
+}
+
+// Links planted in the floor's folders never make the save write elsewhere:
+// a temporary name taken by a link is passed over, a final name that is a
+// link refuses the save.
+TEST(SalvaPiso, PlantedLinksNeverLeadTheSaveOutside) {
+  for (bool finalELink : {false, true}) {
+    Salvamento s;
+    s.obra.pisoDestino = 1;
+    s.raiz.escreve("fora.txt", "de fora");
+    const std::string fora = s.raiz.caminho() + "/fora.txt";
+    const std::string pilar = s.obraDir + "/projeto/pilar1.plev10";
+    if (finalELink) fs::create_symlink(fora, pilar);
+    else fs::create_symlink(fora, pilar + ".tmp");
+    EXPECT_EQ(salvaArquivosPiso(*s.piso, s.obra, s.porta), !finalELink);
+    EXPECT_EQ(s.raiz.le("fora.txt"), "de fora");
+    EXPECT_EQ(fs::is_symlink(pilar), finalELink);
+    if (finalELink) {
+      EXPECT_EQ(s.porta.linhas("message"),
+                std::vector<std::string>{"message \" Crítica  de dados \" \" Não foi possível gravar "
+                                         "o arquivo " + pilar +
+                                         ". Os arquivos anteriores do piso foram mantidos.\""});
+      EXPECT_FALSE(s.existe("piso1.plev10", "projeto"));
+    } else {
+      EXPECT_EQ(s.le("pilar1.plev10"), leBytes(dadosTeste("arquivos_piso/pilar2.plev10")));
+    }
   }
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/file_journal.h"
 #include "support/test_support.h"
 
 namespace {
@@ -105,6 +106,36 @@ TEST(Inicio, ReadsEverythingOfACompleteInstallationSilently) {
   EXPECT_EQ(c.alturaViga, "40");
   EXPECT_EQ(c.larguraViga, "15");
   EXPECT_EQ(i.raiz.le("tabelas/ObraAtiva.par"), "ED1\r\n1\r\n1\r\n");
+}
+
+// Saves of the active project cut short are settled before anything is
+// read: a complete journal is finished, one cut short undone.
+TEST(Inicio, SettlesTheFloorSavesCutShort) {
+  Instalacao i;
+  const std::string pasta = "obras/ed1/";
+  const std::vector<platform::JournalEntry> piso2 = {
+      {"projeto/piso2.plev10", "projeto/piso2.plev10.tmpAAAAAA"},
+      {"ED12.vincvg", "ED12.vincvg.tmpBBBBBB"}};
+  const std::vector<platform::JournalEntry> piso3 = {
+      {"projeto/piso3.plev10", "projeto/piso3.plev10.tmpCCCCCC"}};
+  for (const auto* grupo : {&piso2, &piso3}) {
+    for (const auto& e : *grupo) {
+      i.raiz.escreve(pasta + e.final, "velho");
+      i.raiz.escreve(pasta + e.temp, "novo");
+    }
+  }
+  i.raiz.escreve(pasta + "projeto/piso2.diario", platform::journalText(piso2));
+  const std::string incompleto = platform::journalText(piso3);
+  i.raiz.escreve(pasta + "projeto/piso3.diario", incompleto.substr(0, incompleto.size() - 5));
+  iniciaEditor(i.porta, i.obra, i.estado);
+  for (const auto& e : piso2) EXPECT_EQ(i.raiz.le(pasta + e.final), "novo") << e.final;
+  EXPECT_EQ(i.raiz.le(pasta + "projeto/piso3.plev10"), "velho");
+  EXPECT_EQ(i.raiz.le(pasta + "projeto/piso3.plev10.tmpCCCCCC"), "");
+  EXPECT_EQ(i.raiz.le(pasta + "projeto/piso2.diario"), "");
+  EXPECT_EQ(i.raiz.le(pasta + "projeto/piso3.diario"), "");
+  ASSERT_EQ(i.porta.registro.size(), 2u);
+  EXPECT_NE(i.porta.registro[0].find("Piso 2 foi interrompido depois"), std::string::npos);
+  EXPECT_NE(i.porta.registro[1].find("Piso 3 foi interrompido antes"), std::string::npos);
 }
 
 // Whatever is wrong with the active project, CUR01 becomes active, with one

@@ -1,0 +1,48 @@
+#pragma once
+// Shared by the files of the beam commands.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "editor/beams/vigas.h"
+
+namespace vigas {
+
+template <class Registro, int Capacidade>
+int contagem(const Tabela<Registro, Capacidade>& t) {
+  return std::clamp(t.n, 0, Capacidade);
+}
+
+// The numeric fields the bars take, read from the panel: an empty field
+// counts as 0 (and the answer sets it to "0"); false, after a message
+// naming the field, when one is not a number.
+struct ValoresViga {
+  double bw = 0, h = 0, bwAba = 0, hAba = 0;  // cm
+  double alturaParede = 0, rebaixo = 0, reboco = 0;
+};
+bool leValores(const CamposViga& campos, Porta& porta, ValoresViga& v, RespostaViga& r);
+
+// The floor changed: the unsaved picture.
+void naoSalvo(ContextoVigas& ctx, RespostaViga& r);
+
+// Deletes the last n + 1 auxiliary lines (never below none): the
+// direction line and the lines made during this entry.
+void apagaLinhasEntrada(Piso& piso, EntradaViga& e);
+
+// The path, its references and the entry counts emptied (Incluir, Fim).
+void limpaCaminho(EntradaViga& e);
+
+// The cross of a path point in the beams' colour.
+void marcaPontoViga(ContextoVigas& ctx, double x, double y);
+
+// An auxiliary line through two points: vertical when their x differ by
+// less than 6 mm (at the second's x, over the drawing's height),
+// horizontal when their y do (at the second's y, over its width), else
+// the line through both across the drawing's width. False, with a
+// message, when the table is full or the points give no line.
+bool linhaAuxEntrePontos(ContextoVigas& ctx, XY a, XY b);
+
+// The crossing points of the lines made after aux.auxAntes.
+void pontosDasNovasLinhas(ContextoVigas& ctx, RespostaViga& r);
+
+}  // namespace vigas
