@@ -10,7 +10,9 @@
 #include "editor/model/troca_piso.h"
 
 void contagensCopia(const Piso& piso, ObraAtiva& obra, TipoCopia tipo) {
-  const bool estrutura = tipo != TipoCopia::somentePilares && obra.pisoDestino != obra.nPisos;
+  // As the save: a project file not read whole leaves the last floor unknown.
+  const bool ultimo = obra.pisoDestino == obra.nPisos && obra.defeitoArquivoObra.empty();
+  const bool estrutura = tipo != TipoCopia::somentePilares && !ultimo;
   obra.nBarrasSalvar = estrutura ? piso.barras.n : 0;
   obra.nPortasJanelasSalvar = estrutura ? piso.portasJanelas.n : 0;
   obra.nVigasSalvar = estrutura ? piso.vigas.n : 0;

@@ -17,14 +17,16 @@ enum class TipoCopia {
 };
 
 inline constexpr std::string_view kTextoOrigemIgualDestino = " Piso de Origem é igual ao Piso de Destino";
-inline constexpr std::string_view kTextoSubstituiDestino = " O Piso de Destino já tem lançamento. Substituir?";
+inline constexpr std::string_view kTextoSubstituiDestino =
+    " O Piso de Destino já tem lançamento. Substituir?";
 inline constexpr std::string_view kTextoHaVigas = " Há Vigas neste Piso, primeiro apague as vigas";
 inline constexpr std::string_view kTextoHaLajes = " Há lajes neste Piso, primeiro apague as lajes";
 
 // The save counts a copy writes: beams, bars, doors and windows and links
 // unless only pillars are copied, slabs only with everything; none at all
 // onto the project's last floor, which receives only pillars and
-// architecture.
+// architecture (unless the project file was not read whole, as for the
+// save).
 void contagensCopia(const Piso& piso, ObraAtiva& obra, TipoCopia tipo);
 
 enum class ResultadoCopia {

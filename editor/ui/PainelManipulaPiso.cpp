@@ -73,7 +73,8 @@ PainelManipulaPiso::PainelManipulaPiso(QWidget* pai) : QFrame(pai) {
     connect(botao, &QPushButton::clicked, this, [this, elemento] { emit apaga(elemento); });
     y += 30;
   }
-  auto* fimBotao = criaBotao(this, "BotaoFimManipula", QStringLiteral("Fim"), QRect(10, y + 4, kLargura - 20, 26));
+  auto* fimBotao =
+      criaBotao(this, "BotaoFimManipula", QStringLiteral("Fim"), QRect(10, y + 4, kLargura - 20, 26));
 
   connect(mais, &QPushButton::clicked, this, &PainelManipulaPiso::destinoAcima);
   connect(menos, &QPushButton::clicked, this, &PainelManipulaPiso::destinoAbaixo);

@@ -58,15 +58,18 @@ TEST(CopiaPiso, EachButtonWritesItsCountsAndTheLastFloorOnlyPillars) {
     TipoCopia tipo;
     int destino;
     bool vigas, lajes;  // what the destination's count lines hold
+    bool obraIncerta = false;
   };
   const Caso casos[] = {
       {TipoCopia::tudo, 1, true, true},
       {TipoCopia::pilaresEVigas, 1, true, false},
       {TipoCopia::somentePilares, 1, false, false},
       {TipoCopia::tudo, 3, false, false},  // the project's last floor
+      {TipoCopia::tudo, 3, true, true, true},  // a project file not read whole: not known to be last
   };
   for (const Caso& c : casos) {
     Copia t;
+    if (c.obraIncerta) t.obra.defeitoArquivoObra = "Arquivo da obra não pôde ser lido";
     const ContagensSalvar antes = contagensDasTabelas(*t.piso);
     const int pilares = t.piso->pilares.n;
     ASSERT_EQ(t.copia(c.tipo, c.destino), ResultadoCopia::copiado) << c.destino;

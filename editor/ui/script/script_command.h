@@ -9,7 +9,9 @@ namespace script {
 
 // hover NAME: a pointer move over the middle of a visible control.
 // place NAME: prints "place NAME X Y WIDTH HEIGHT", the control's place in its parent.
-enum class Kind { Click, Set, Keys, Press, PressPx, Move, Answer, File, Wait, Show, Screenshot, Quit, Hover, Place };
+enum class Kind {
+  Click, Set, Keys, Press, PressPx, Move, Answer, File, Wait, Show, Screenshot, Quit, Hover, Place
+};
 
 // A control named by its objectName, or by its caption written in quotes.
 struct ControlName {
