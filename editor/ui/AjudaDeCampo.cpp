@@ -48,7 +48,9 @@ AjudaDeCampo::AjudaDeCampo(QWidget* janela) : QFrame(janela) {
   for (int i = 0; i < 4; ++i) {
     QLineEdit* e = criaEdit(this, kLinhas[i].nome, QString(), kLinhas[i].lugar, true);
     e->setFrame(false);
-    e->setStyleSheet(QStringLiteral("QLineEdit { color: #d00000; background: white; }"));
+    e->setTextMargins(0, 0, 0, 0);
+    // Small enough for a line of 45 characters to fit the field.
+    e->setStyleSheet(QStringLiteral("QLineEdit { color: #d00000; background: white; font: 10px 'DejaVu Sans'; }"));
     linhas_[i] = e;
   }
   fecha_ = criaBotao(this, "fechahelp", QStringLiteral("X"), QRect(267, 3, 25, 22));
