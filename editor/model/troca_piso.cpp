@@ -5,11 +5,16 @@
 
 #include "platform/text_file.h"
 
+static int pisoVizinho(const ObraAtiva& obra, int piso, int delta) {
+  return std::clamp(piso + delta, 1, std::clamp(obra.nPisos, 1, kMaxPisos));
+}
+
 void passaPiso(ObraAtiva& obra, int delta) {
-  const int ultimo = std::clamp(obra.nPisos, 1, kMaxPisos);
-  obra.pisoAtivo = std::clamp(obra.pisoAtivo + delta, 1, ultimo);
+  obra.pisoAtivo = pisoVizinho(obra, obra.pisoAtivo, delta);
   obra.pisoDestino = obra.pisoAtivo;
 }
+
+void passaDestino(ObraAtiva& obra, int delta) { obra.pisoDestino = pisoVizinho(obra, obra.pisoDestino, delta); }
 
 bool passaPisoBarra(Porta& porta, ObraAtiva& obra, int delta) {
   if (obra.pisoNaoSalvo) {

@@ -13,6 +13,10 @@ inline constexpr std::string_view kTextoSalveAntesDeMudar = "Salve os Dados Ante
 // no floors); pisoDestino follows it.
 void passaPiso(ObraAtiva& obra, int delta);
 
+// The manipulation panel's "+" and "-" beside "Piso de Destino":
+// pisoDestino moves by delta within 1 .. nPisos.
+void passaDestino(ObraAtiva& obra, int delta);
+
 // The toolbar's "+" and "-": refused with a plain message while the floor
 // is unsaved (false, nothing changed); otherwise the floor moves and
 // lerArquitetura := 0, and the caller opens it.

@@ -18,4 +18,8 @@ class PainelNavegacao : public QFrame {
   void mostraEstado(int estadoNavegacao);
 
   static constexpr int kLargura = 74;
+  // The toggle of a view command by its number (44, 5, 45, 47).
+  static constexpr const char* nomeAlterna(int botao) {
+    return botao == 44 ? "ilBt44" : botao == 5 ? "Button5" : botao == 45 ? "ilBt45" : "ilBt47";
+  }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The floor selection panel "Selecione o Piso": the active project's code,
-// the active floor's name with "-" and "+", "Ok" (open the floor),
+// the active floor's name with "-" and "+" and what its saved files hold,
+// "Ok" (open the floor),
 // "Recupera A Arquitetura" (open it with the architecture's dxfs copy), the
 // picture beside "Ler outra Obra -->" and "Reinicia a Consistência".
 #include <QFrame>
@@ -14,7 +15,7 @@ class PainelSelecaoPiso : public QFrame {
  public:
   explicit PainelSelecaoPiso(QWidget* pai);
   void mostraObra(const QString& codigo);
-  void mostraPiso(const QString& nome);
+  void mostraPiso(const QString& nome, const QString& resumo);
 
  signals:
   void pisoAcima();
@@ -27,4 +28,5 @@ class PainelSelecaoPiso : public QFrame {
  private:
   QLineEdit* obra_;
   QLineEdit* piso_;
+  QLineEdit* resumo_;
 };

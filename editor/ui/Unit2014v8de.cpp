@@ -10,6 +10,7 @@
 
 #include "editor/model/abre_piso.h"
 #include "editor/model/comando_salvar.h"
+#include "editor/model/resumo_piso.h"
 #include "editor/model/troca_piso.h"
 #include "editor/ui/BarraFerramentas.h"
 #include "editor/ui/Construcao.h"
@@ -18,6 +19,7 @@
 #include "editor/ui/PainelCalibracao.h"
 #include "editor/ui/PainelCamadas.h"
 #include "editor/ui/PainelCores.h"
+#include "editor/ui/PainelManipulaPiso.h"
 #include "editor/ui/PainelNavegacao.h"
 #include "editor/ui/PainelPilares.h"
 #include "editor/ui/PainelSelecaoPiso.h"
@@ -107,6 +109,7 @@ void TForm2014a::constroi() {
   camadas_ = new PainelCamadas(*piso_, obra_, inicio_.cores, desenho_, area_);
   coresPainel_ = new PainelCores(inicio_.cores, area_);
   constroiArquitetura();
+  constroiPisos();
   teclado_ = new PainelTeclado(comandos_, area_);
   // The fields built so far take the keypad and the decimal key filter by name.
   teclado_->registraCampos(this);
@@ -208,8 +211,8 @@ void TForm2014a::ligaControles() {
   connect(superficie_, &SuperficieDesenho::arrastado, this, &TForm2014a::arraste);
 
   for (int botao : {44, 5, 45, 47}) {
-    const char* nome = botao == 44 ? "ilBt44" : botao == 5 ? "Button5" : botao == 45 ? "ilBt45" : "ilBt47";
-    connect(navegacaoPainel_->botao(nome), &QPushButton::clicked, this, [this, botao] { alternaVista(botao); });
+    connect(navegacaoPainel_->botao(PainelNavegacao::nomeAlterna(botao)), &QPushButton::clicked, this,
+            [this, botao] { alternaVista(botao); });
   }
   connect(navegacaoPainel_->botao("ilBt9"), &QPushButton::clicked, this, [this] {
     zoomMais(vista_, piso_->cabecalho.divisorZoom);
@@ -236,6 +239,7 @@ void TForm2014a::ligaControles() {
     connect(barra_->imagem(nome.constData()), &ImagemBotao::clicked, this, [this, direcao] { passoVista(direcao); });
   }
   ligaArquitetura();
+  ligaPisos();
 }
 
 void TForm2014a::ligaJanelas(TForm3* caixa, TSalvalancamento* salvamento) {
@@ -308,7 +312,9 @@ void TForm2014a::preencheCampos() {
 void TForm2014a::mostraObraEPiso() {
   setWindowTitle(q(legendaJanela(obra_)));
   selecao_->mostraObra(q(inicio_.campos.codigoObra));
-  selecao_->mostraPiso(q(nomePiso(obra_, obra_.pisoAtivo)));
+  selecao_->mostraPiso(q(nomePiso(obra_, obra_.pisoAtivo)),
+                       q(textoResumoPiso(resumoPiso(obra_, obra_.pisoAtivo))));
+  if (manipula_->isVisible()) mostraManipulacao();
 }
 
 void TForm2014a::mostraPrompt(const std::string& texto) {
@@ -336,10 +342,12 @@ void TForm2014a::lerOutraObra() {
 }
 
 bool TForm2014a::salva() {
-  salvamento_->preenche(q(inicio_.campos.codigoObra), q(nomePiso(obra_, obra_.pisoDestino)));
-  const bool salvo = comandoSalvar(*piso_, obra_, *porta_);
+  // Always the active floor, whatever destination the manipulation panel shows.
+  salvamento_->preenche(q(inicio_.campos.codigoObra), q(nomePiso(obra_, obra_.pisoAtivo)));
+  const bool salvo = salvaSobPisoAtivo(obra_, [this] { return comandoSalvar(*piso_, obra_, *porta_); });
   if (salvo) salvamento_->hide();
   mostraIndicador();
+  if (salvo) mostraObraEPiso();
   return salvo;
 }
 

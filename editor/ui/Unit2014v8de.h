@@ -11,19 +11,23 @@
 #include "editor/architecture/escala_interativa.h"
 #include "editor/architecture/linhas_aux.h"
 #include "editor/architecture/posicionamento.h"
+#include "editor/model/copia_piso.h"
 #include "editor/model/piso.h"
 #include "editor/startup/inicio.h"
 #include "editor/startup/comandos.h"
 #include "editor/startup/comandos_mouse.h"
+#include "editor/view/ajuda.h"
 #include "editor/view/navegacao.h"
 #include "editor/view/redesenha.h"
 #include "editor/view/vista.h"
 
+class AjudaDeCampo;
 class BarraFerramentas;
 class FiltroDecimalQt;
 class PainelDxf;
 class PainelEscala;
 class PainelLinhasAux;
+class PainelManipulaPiso;
 class PainelCalibracao;
 class PainelCamadas;
 class PainelCores;
@@ -64,6 +68,7 @@ class TForm2014a : public QWidget {
   Navegacao& navegacao() { return nav_; }
   EstadoInicio& estadoInicio() { return inicio_; }
   EstadoComandos& comandos() { return comandos_; }
+  EstadoAjuda& ajuda() { return ajuda_; }
   // The slots where each command plugs its handling of a click.
   TratadoresComandos& tratadores() { return tratadores_; }
   SuperficieDesenho* superficie() const { return superficie_; }
@@ -130,6 +135,17 @@ class TForm2014a : public QWidget {
   // The beam panel (Unit2014v8de_vigas.cpp).
   void ligaVigas();
 
+  // Floor manipulation, the consistency restart and help mode
+  // (Unit2014v8de_pisos.cpp).
+  void constroiPisos();
+  void ligaPisos();
+  void mostraManipulacao();
+  void copiaPiso(TipoCopia tipo);
+  void apagaElementos(ElementoApagado elemento);
+  void alternaAjuda();
+  void encerraAjuda();
+  void ponteiroSobre(const QString& controle);
+
   std::unique_ptr<Piso> piso_;  // the one floor of the whole run
   ObraAtiva obra_;
   EstadoInicio inicio_;
@@ -140,6 +156,7 @@ class TForm2014a : public QWidget {
   TratadoresComandos tratadores_;
   EstadoLinhasAux linhasAux_;
   EstadoEscala escala_;
+  EstadoAjuda ajuda_;
   std::unique_ptr<PortaQt> porta_;
   QStringList argumentos_;
   bool encerrado_ = false;
@@ -170,4 +187,6 @@ class TForm2014a : public QWidget {
   QProgressBar* indicadorAtividade_ = nullptr;
   PaineisPilares* pilares_ = nullptr;
   PaineisVigas* vigas_ = nullptr;
+  PainelManipulaPiso* manipula_ = nullptr;
+  AjudaDeCampo* bolha_ = nullptr;
 };

@@ -78,7 +78,7 @@ void TForm2014a::movimento(int px, int py) {
   yMundo_->setText(QString::fromStdString(l.yMundo));
   xTela_->setText(QString::fromStdString(l.xTela));
   yTela_->setText(QString::fromStdString(l.yTela));
-  if (obra_.desenhoCarregado == 1) {
+  if (obra_.desenhoCarregado == 1 || ajuda_.modoAjuda == 1) {
     navegacaoPainel_->setVisible(px <= kBordaFaixa);
     if (navegacaoPainel_->isVisible()) navegacaoPainel_->raise();
   }
@@ -105,6 +105,12 @@ void TForm2014a::arraste(int dx, int dy) {
 
 void TForm2014a::alternaVista(int botao) {
   suspendeComando(comandos_);
+  if (ajuda_.modoAjuda == 1) {
+    // Help mode: the button only says what it does.
+    navegacaoPainel_->mostraEstado(nav_.estadoNavegacao);
+    mostraPrompt(std::string(promptCliqueAjuda(PainelNavegacao::nomeAlterna(botao))));
+    return;
+  }
   std::string_view prompt;
   switch (botao) {
     case 44: prompt = alternaZoomPonto(nav_, +1); break;
@@ -173,6 +179,10 @@ void TForm2014a::confirmaCalibracao() {
 }
 
 void TForm2014a::alternaFundo() {
+  if (ajuda_.modoAjuda == 1) {
+    mostraPrompt(std::string(promptCliqueAjuda("ColorButton1")));
+    return;
+  }
   inicio_.cores.fundoBranco = ::alternaFundo(inicio_.cores.fundoBranco);
   redesenha();
 }

@@ -52,3 +52,15 @@ TEST(TrocaPiso, FloorNamesInUtf8) {
   EXPECT_EQ(nomePiso(obra, 0), "");
   EXPECT_EQ(nomePiso(obra, 25), "");
 }
+
+TEST(TrocaPiso, TheDestinationMovesAloneWithinTheProject) {
+  ObraAtiva obra;
+  obra.nPisos = 3;
+  obra.pisoAtivo = obra.pisoDestino = 2;
+  passaDestino(obra, +1);
+  passaDestino(obra, +1);
+  EXPECT_EQ(obra.pisoDestino, 3);
+  EXPECT_EQ(obra.pisoAtivo, 2);
+  for (int i = 0; i < 4; ++i) passaDestino(obra, -1);
+  EXPECT_EQ(obra.pisoDestino, 1);
+}

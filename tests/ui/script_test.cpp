@@ -152,6 +152,8 @@ class ScriptTest : public QObject {
     QTest::newRow("show") << "show \"Obra :X\"" << int(Kind::Show) << "Obra :X" << true << "";
     QTest::newRow("screenshot") << "screenshot tela.png" << int(Kind::Screenshot) << "" << false << "tela.png";
     QTest::newRow("quit") << "quit" << int(Kind::Quit) << "" << false << "";
+    QTest::newRow("hover") << "hover Image34" << int(Kind::Hover) << "Image34" << false << "";
+    QTest::newRow("place") << "place \"Ok\"" << int(Kind::Place) << "Ok" << true << "";
   }
   void linhas() {
     QFETCH(QString, linha);
@@ -281,6 +283,24 @@ class ScriptTest : public QObject {
                              "show BotaoFimVelho \"Fim\" hidden", "exit 0"}));
     QCOMPARE(j.registro, (QStringList{"resposta 2", "figura"}));
     QVERIFY(!j.isVisible());  // closed at the end of the script
+  }
+
+  // hover moves the pointer over the middle of a visible control; place
+  // prints where a control lies in its parent, hidden or not.
+  void sobreELugar() {
+    QWidget janela;
+    janela.resize(300, 200);
+    auto* sup = new Superficie;
+    sup->setParent(&janela);
+    sup->QWidget::move(5, 7);
+    auto* oculto = new QPushButton("x", &janela);
+    oculto->setObjectName("BotaoOculto");
+    oculto->setGeometry(1, 2, 30, 20);
+    oculto->hide();
+    const QStringList s = roda("hover Image1\nplace Image1\nplace BotaoOculto\nhover BotaoOculto\n", janela);
+    QCOMPARE(s, (QStringList{"place Image1 5 7 200 100", "place BotaoOculto 1 2 30 20",
+                             "error 4: controle BotaoOculto está oculto", "exit 1"}));
+    QCOMPARE(sup->eventos, QStringList{"move 100 50 none"});
   }
 
   void perguntaSemResposta() {

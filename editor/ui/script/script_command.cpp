@@ -110,7 +110,8 @@ bool parseLine(const QString& s, Command& c, QString& error) {
       {"click", Kind::Click}, {"set", Kind::Set},           {"keys", Kind::Keys},
       {"press", Kind::Press}, {"presspx", Kind::PressPx},   {"move", Kind::Move},
       {"answer", Kind::Answer}, {"file", Kind::File},       {"wait", Kind::Wait},
-      {"show", Kind::Show},   {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit}};
+      {"show", Kind::Show},   {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},
+      {"hover", Kind::Hover}, {"place", Kind::Place}};
   auto it = kinds.find(cmd);
   if (it == kinds.end()) {
     error = QStringLiteral("comando desconhecido: ") + cmd;
@@ -120,6 +121,8 @@ bool parseLine(const QString& s, Command& c, QString& error) {
   switch (c.kind) {
     case Kind::Click:
     case Kind::Show:
+    case Kind::Hover:
+    case Kind::Place:
       return controlName(s, pos, c.control, error) && noMore(s, pos, error);
     case Kind::Set:
     case Kind::Keys:

@@ -7,7 +7,11 @@
 
 namespace script {
 
-enum class Kind { Click, Set, Keys, Press, PressPx, Move, Answer, File, Wait, Show, Screenshot, Quit };
+// hover NAME: a pointer move over the middle of a visible control.
+// place NAME: prints "place NAME X Y WIDTH HEIGHT", the control's place in its parent.
+enum class Kind {
+  Click, Set, Keys, Press, PressPx, Move, Answer, File, Wait, Show, Screenshot, Quit, Hover, Place
+};
 
 // A control named by its objectName, or by its caption written in quotes.
 struct ControlName {
@@ -19,7 +23,7 @@ struct ControlName {
 struct Command {
   Kind kind = Kind::Quit;
   int line = 0;
-  ControlName control;  // click, set, keys, show
+  ControlName control;  // click, set, keys, show, hover, place
   QString text;         // set, keys (typed text); answer (caption); file, screenshot (path)
   double x = 0, y = 0;  // press, presspx, move
   bool right = false;   // press, presspx

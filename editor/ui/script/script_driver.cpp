@@ -153,6 +153,24 @@ QString ScriptDriver::run(const Command& c) {
                         f.widget->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden")));
       return {};
     }
+    case Kind::Hover: {
+      Found f = findControl(c.control, false);
+      if (!f.widget) return f.error;
+      moveTo(f.widget, QRectF(f.widget->rect()).center());
+      return {};
+    }
+    case Kind::Place: {
+      Found f = findControl(c.control, true);
+      if (!f.widget) return f.error;
+      const QRect g = f.widget->geometry();
+      emitLine(QStringLiteral("place %1 %2 %3 %4 %5")
+                   .arg(c.control.written())
+                   .arg(g.x())
+                   .arg(g.y())
+                   .arg(g.width())
+                   .arg(g.height()));
+      return {};
+    }
     case Kind::Press:
     case Kind::PressPx:
     case Kind::Move:

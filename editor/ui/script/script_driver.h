@@ -7,6 +7,7 @@
 //   prompt "TEXT"
 //   start "COMMAND LINE"
 //   show NAME "TEXT" visible|hidden
+//   place NAME X Y WIDTH HEIGHT      (the control's place in its parent)
 //   error LINE-NUMBER: what went wrong
 //   exit STATUS
 //
