@@ -2,10 +2,12 @@
 // into the files in their reading order; a part that is exactly "!" is a
 // missing file, and bit 0 of the first byte asks for the architecture from
 // dxfs\. Opening must never crash nor store past a table; a floor that opens
-// must write files that open again and write the same bytes.
+// must write files that open again and write the same bytes, be drawn, and
+// take a new beam across it.
 // Speed: nothing touches the disk, paths are mapped once, and the floors are
 // zeroed only where an input wrote.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -14,9 +16,15 @@
 #include <string>
 #include <string_view>
 
+#include "editor/beams/criacao_viga.h"
 #include "editor/model/abre_piso.h"
 #include "editor/model/arquivos_piso.h"
 #include "editor/model/salva_piso.h"
+#include "editor/view/canvas.h"
+#include "editor/view/cores.h"
+#include "editor/view/navegacao.h"
+#include "editor/view/redesenha.h"
+#include "editor/view/vista.h"
 
 namespace {
 
@@ -121,6 +129,47 @@ void confereContagens(const Piso& p) {
   dentro(p.triplos.n, p.triplos.capacidade);
 }
 
+// The floor drawn, and a beam created across it over whatever pillars,
+// beams and bars the files hold: neither may read outside a table.
+void desenhaECriaViga(Piso& piso, ObraAtiva& obra, Porta& porta) {
+  Vista vista;
+  DefineTela(vista, 800, 600);
+  DefineJanela(vista, 0, 0, 40, 30);
+  CanvasMudo tela;
+  CoresPapeis cores;
+  EstadoDesenho estado;
+  obra.desenhoCarregado = 1;
+  Redesenha(tela, piso, obra, vista, cores, estado);
+
+  EstadoComandos comandos;
+  Navegacao nav;
+  EstadoVigas vigas;
+  EstadoLinhasAux aux;
+  ListasProjeto listas;
+  ContextoVigas ctx{piso, obra, comandos, nav, vigas, aux, estado, listas, tela, vista, cores, porta};
+  const int ib = barraDoTrecho(piso, 2);
+  if (ib == 0) return;
+  // Level, at the height of the first bar read when there is one.
+  double y = 5;
+  if (piso.barras.n >= 1 && std::isfinite(piso.barras[1].eixoIni.y)) y = std::clamp(piso.barras[1].eixoIni.y, -1e4, 1e4);
+  EntradaViga& e = vigas.entrada;
+  e.ladoFixacao = 3;
+  e.pontos[1] = PontoEntrada{-1, y, 1, 1};
+  e.pontos[2] = PontoEntrada{41, y, 1, 1};
+  e.nPontosViga = 2;
+  // A direction line that names none: no line is made across the drawing
+  // (its crossing points would cost each input dearly).
+  e.linhaDirecao = kMaxPontosViga;
+  BarraViga& b = piso.barras.reg[ib];
+  b = BarraViga{};
+  b.bw = 12;
+  b.tipoInicio = b.tipoFim = 1;
+  CamposViga campos;
+  DesenhaViga(ctx, campos);
+  criaVigaNoPiso(ctx, campos);
+  confereContagens(piso);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -167,6 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     for (int k = 0; k < kNumArquivosPiso; ++k)
       if (primeira[k] != segunda[k]) std::abort();
     zeraPiso(*outro);
+    desenhaECriaViga(*piso, obra, porta);
   }
   zeraPiso(*piso);
   return 0;
