@@ -6,31 +6,23 @@ void registraTratadoresVigas(TratadoresComandos& t, ContextoVigas ctx,
                              std::function<CamposViga()> leCampos,
                              std::function<void(const RespostaViga&)> aplica) {
   auto campos = [leCampos] { return leCampos ? leCampos() : CamposViga{}; };
-  t.incluiViga = [ctx, campos, aplica](const Clique& c) {
-    ContextoVigas local = ctx;
-    RespostaViga r;
-    const bool feito = cliqueIncluiViga(local, campos(), c, r);
-    if (aplica) aplica(r);
-    return feito;
+  // A click handled by f, its answer applied; true when it completed.
+  auto clique = [ctx, aplica](auto f) {
+    return [ctx, aplica, f](const Clique& c) {
+      ContextoVigas local = ctx;
+      RespostaViga r;
+      const bool feito = f(local, c, r);
+      if (aplica) aplica(r);
+      return feito;
+    };
   };
-  t.direcaoViga = [ctx, aplica](const Clique& c) {
-    ContextoVigas local = ctx;
-    RespostaViga r;
-    const bool feito = cliqueDirecaoViga(local, c, r);
-    if (aplica) aplica(r);
-    return feito;
-  };
-  t.linhaAuxiliarViga = [ctx, aplica](const Clique& c) {
-    ContextoVigas local = ctx;
-    RespostaViga r;
-    const bool feito = cliqueLinhaAuxiliarViga(local, c, r);
-    if (aplica) aplica(r);
-    return feito;
-  };
-  t.criaViga = [ctx, campos, aplica](const Clique&) {
-    ContextoVigas local = ctx;
-    const RespostaViga r = criaViga(local, campos());
-    if (aplica) aplica(r);
+  t.incluiViga = clique([campos](ContextoVigas& x, const Clique& c, RespostaViga& r) {
+    return cliqueIncluiViga(x, campos(), c, r);
+  });
+  t.direcaoViga = clique(cliqueDirecaoViga);
+  t.linhaAuxiliarViga = clique(cliqueLinhaAuxiliarViga);
+  t.criaViga = clique([campos](ContextoVigas& x, const Clique&, RespostaViga& r) {
+    r = criaViga(x, campos());
     return r.vigaCriada > 0;
-  };
+  });
 }

@@ -296,3 +296,36 @@ TEST(CriacaoViga, TrechoSemComprimentoERecusado) {
   EXPECT_EQ(t.piso->vigas.n, 0);
   EXPECT_EQ(t.piso->barras.n, 0);
 }
+
+TEST(CriacaoViga, PelaJuncaoDeDuasVigasUmNoComAsDuas) {
+  Criacao t;
+  t.pilar(1, 1);
+  t.pilar(4.9, 4);
+  t.ponto(5.0, 1.1);
+  // A: from P1 to a free end at (5, 1.1); B: from A's end up to P2.
+  t.abre();
+  t.vigas.entrada.ladoFixacao = 3;
+  ASSERT_TRUE(t.clica(1.2, 1.1, kFontePilar));
+  ASSERT_TRUE(t.clica(5.0, 1.1, kFonteParede));
+  ASSERT_EQ(t.cria(), 1);
+  t.vigas.entrada.ladoFixacao = 3;
+  ASSERT_TRUE(t.clica(5.0, 1.1, kFonteParede));
+  ASSERT_TRUE(t.clica(5.0, 4.0, kFontePilar));
+  ASSERT_EQ(t.cria(), 2) << ::testing::PrintToString(t.mensagens());
+  ASSERT_EQ(t.piso->vigas[2].nVigasInicio, 1);  // B starts on A
+  // C: a diagonal through the corner where they meet.
+  t.ponto(3.5, -0.4);
+  t.ponto(6.5, 2.6);
+  t.vigas.entrada.ladoFixacao = 3;
+  ASSERT_TRUE(t.clica(3.5, -0.4, kFonteParede));
+  ASSERT_TRUE(t.clica(6.5, 2.6, kFonteParede));
+  const int c = t.cria();
+  ASSERT_EQ(c, 3) << ::testing::PrintToString(t.mensagens());
+  const Viga& nova = t.piso->vigas[c];
+  ASSERT_EQ(nova.nBarras, 2);
+  const BarraViga& antes = t.barra(c, 1);
+  ASSERT_EQ(antes.nVigasFim, 2);
+  EXPECT_EQ(std::min(antes.vigasFim[1], antes.vigasFim[2]), 1);
+  EXPECT_EQ(std::max(antes.vigasFim[1], antes.vigasFim[2]), 2);
+  EXPECT_EQ(t.barra(c, 2).nVigasInicio, 2);
+}
