@@ -7,10 +7,6 @@
 
 namespace linhas_aux {
 
-template <class Registro, int Capacidade>
-int contagem(const Tabela<Registro, Capacidade>& t) {
-  return std::clamp(t.n, 0, Capacidade);
-}
 
 // The point of a pick index; nullptr when it names no point of the table.
 inline const Ponto* pontoDaEscolha(const Piso& piso, int indice) {

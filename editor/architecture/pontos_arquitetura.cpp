@@ -62,11 +62,9 @@ bool montaPontosArquitetura(Piso& piso) {
       a.anguloFinal = static_cast<float>(a.anguloFinal) + 360.0f;
     if (!ponto(piso, a.xc, a.yc, 3, i, 0, a.layer)) return false;
     for (int k = 1; k <= 9; ++k) {
-      double graus = a.anguloInicial + (k - 1) * (a.anguloFinal - a.anguloInicial) / 8;
-      double rad = graus * 6.2832 / 360;
-      if (!ponto(piso, a.xc + a.raio * std::cos(rad), a.yc + a.raio * std::sin(rad), 10, i, k,
-                 a.layer))
-        return false;
+      const XY q = pontoNoArco(a.xc, a.yc, a.raio,
+                               a.anguloInicial + (k - 1) * (a.anguloFinal - a.anguloInicial) / 8);
+      if (!ponto(piso, q.x, q.y, 10, i, k, a.layer)) return false;
     }
   }
   for (int i = 1; i <= piso.polilinhas.n; ++i) {
@@ -82,4 +80,9 @@ bool montaPontosArquitetura(Piso& piso) {
     if (!ponto(piso, t.x, t.y, 5, i, 0, t.layer)) return false;
   }
   return true;
+}
+
+XY pontoNoArco(double xc, double yc, double raio, double graus) {
+  const double rad = graus * 6.2832 / 360;
+  return {xc + raio * std::cos(rad), yc + raio * std::sin(rad)};
 }

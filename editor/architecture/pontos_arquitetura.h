@@ -6,6 +6,11 @@
 // The point table holds at most this many points.
 inline constexpr int kLimitePontos = 99999;
 
+// The point at the angle given (degrees) on a circle: the arc points are
+// placed so, with 2 pi taken as 6.2832, and what is built on them (beams
+// along an arc) takes the same value to meet them.
+XY pontoNoArco(double xc, double yc, double raio, double graus);
+
 // The last LadoPoli entry in use (0 when there are no polylines).
 int ultimoVerticeUsado(const Piso& piso);
 

@@ -56,7 +56,6 @@ struct Criacao {
 
   Piso& piso() { return ctx.piso; }
   Viga& v(int i) { return ctx.piso.vigas[i]; }
-  BarraViga& barra(int i) { return ctx.piso.barras[i]; }
   // The bar at position k of beam i.
   BarraViga& barraDe(int i, int k) { return ctx.piso.barras[ctx.piso.vigas[i].barra[k]]; }
   bool falhou() const { return !erro.empty(); }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "editor/architecture/pontos_arquitetura.h"
 #include "editor/beams/criacao_interno.h"
 #include "editor/startup/porta.h"
 #include "editor/view/redesenha.h"
@@ -15,7 +16,6 @@ using namespace vigas;
 
 namespace {
 
-constexpr double kDoisPi = 6.2832;   // as the arc points of the drawing are placed
 constexpr double kMesmaJunta = 1e-5;  // m
 constexpr double kContinua = 0.005;   // m: a start this close to a met end continues it
 constexpr double kPertoNo = 0.1;      // m: a beam end this close to another beam's axis rests on it
@@ -29,11 +29,6 @@ constexpr double kPequeno = 1e-9;
 double inclinacao(XY a, XY b) {
   const double dx = b.x - a.x;
   return std::fabs(dx) < kPequeno ? 9999 : std::fabs((b.y - a.y) / dx);
-}
-
-XY noArco(XY c, double raio, double graus) {
-  const double a = graus * kDoisPi / 360;
-  return {c.x + raio * std::cos(a), c.y + raio * std::sin(a)};
 }
 
 // Two sections within 5 mm in all six coordinates, faces as they are or swapped.
@@ -53,12 +48,6 @@ bool vigaUtil(const Piso& piso, int i) {
     if (v.barra[k] < 1 || v.barra[k] > contagem(piso.barras)) return false;
   return true;
 }
-
-struct Contexto {
-  Criacao& c;
-  Piso& p;
-  Viga& v;
-};
 
 // The crossings of each of a bar's three lines with the two face lines of
 // a met bar: the nearer and the farther from the line's start. False when
@@ -112,11 +101,11 @@ void cordas(Criacao& c) {
     double raio[3];
     for (int i = 0; i < 3; ++i) raio[i] = distancia(centro, ref.f[i]);
     double a0 = b.anguloIni, a8 = b.anguloFim;
-    if (distancia(noArco(centro, raio[1], a8), ini.f[1]) < distancia(noArco(centro, raio[1], a0), ini.f[1]))
+    if (distancia(pontoNoArco(centro.x, centro.y, raio[1], a8), ini.f[1]) < distancia(pontoNoArco(centro.x, centro.y, raio[1], a0), ini.f[1]))
       std::swap(a0, a8);
     Secao div[9];
     for (int j = 0; j <= 8; ++j)
-      for (int i = 0; i < 3; ++i) div[j].f[i] = noArco(centro, raio[i], a0 + j * (a8 - a0) / 8);
+      for (int i = 0; i < 3; ++i) div[j].f[i] = pontoNoArco(centro.x, centro.y, raio[i], a0 + j * (a8 - a0) / 8);
     // The pieces: a straight lead-in when the bar does not start on the
     // division, the 8 chords, a straight lead-out likewise at its end.
     Secao de[10], ate[10];
@@ -740,7 +729,6 @@ RespostaViga criaViga(ContextoVigas& ctx, const CamposViga& campos) {
   }
   ctx.vigas.entrada.ladoFixacao = 1;
   r.ladoFixacao = 1;
-  ctx.vigas.desfazVgVisivel = true;
   r.desfazVg = true;
   r.redesenhar = true;
   return r;

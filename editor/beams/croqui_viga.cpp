@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/architecture/escala.h"
+#include "editor/architecture/pontos_arquitetura.h"
 #include "editor/beams/vigas_interno.h"
 #include "editor/startup/selecao.h"
 #include "editor/view/canvas.h"
@@ -16,11 +18,8 @@ using namespace vigas;
 
 namespace {
 
-constexpr double kDoisPi = 6.2832;       // as the arc points of the drawing are placed
 constexpr double kEndireita = 0.003;     // m: a first span this close to level is made level
 constexpr double kAlinhado = 0.006;      // m: a direction this close to level or plumb is so
-
-double arredondaMm(double v) { return std::floor(v * 1000 + 0.5) / 1000; }
 
 struct Linha3 {
   XY face1, eixo, face2;
@@ -100,8 +99,8 @@ bool croquiviga(ContextoVigas& ctx, const CamposViga& campos, int r, int p) {
   } else if (pr.tipo == 2 && pp.tipo == 1) {
     moveParaReferencia(ctx, pp, P, R);
   }
-  R = {arredondaMm(R.x), arredondaMm(R.y)};
-  P = {arredondaMm(P.x), arredondaMm(P.y)};
+  R = {arredondaMilimetro(R.x), arredondaMilimetro(R.y)};
+  P = {arredondaMilimetro(P.x), arredondaMilimetro(P.y)};
   const double dx = P.x - R.x, dy = P.y - R.y, L = std::hypot(dx, dy);
   if (!(L > 0)) return false;
 
@@ -152,11 +151,6 @@ bool croquiviga(ContextoVigas& ctx, const CamposViga& campos, int r, int p) {
   return true;
 }
 
-XY noArco(double xc, double yc, double raio, double graus) {
-  const double a = graus * kDoisPi / 360;
-  return {xc + raio * std::cos(a), yc + raio * std::sin(a)};
-}
-
 // The three concentric arcs of an arc span ending at point k, set into its
 // bar. The bar runs along the path, from the kept angle nearer to the
 // span's first point; the faces keep their side of the axis whichever way
@@ -169,14 +163,13 @@ void DesenhaArco(ContextoVigas& ctx, const CamposViga& campos, int k, const Arco
   const double s = campos.naoDesloca ? 0 : kAfastamentoParede;
   const PontoEntrada& anterior = e.pontos[k - 1];
   PontoEntrada& atual = e.pontos[k];
-  const XY pIni = noArco(a.xc, a.yc, a.raio, barra->anguloIni);
-  const XY pFim = noArco(a.xc, a.yc, a.raio, barra->anguloFim);
+  const XY pIni = pontoNoArco(a.xc, a.yc, a.raio, barra->anguloIni);
+  const XY pFim = pontoNoArco(a.xc, a.yc, a.raio, barra->anguloFim);
   const bool direto = std::hypot(pIni.x - anterior.x, pIni.y - anterior.y) <=
                       std::hypot(pFim.x - anterior.x, pFim.y - anterior.y);
   const double aIni = direto ? barra->anguloIni : barra->anguloFim;
   const double aFim = direto ? barra->anguloFim : barra->anguloIni;
   const double sigma = aFim >= aIni ? 1 : -1;
-  atual.ladoArco = sigma > 0 ? 0 : 1;
   const int lado = e.ladoFixacao;
   double rF1, rEixo, rF2;
   if (lado == 1) {
@@ -193,12 +186,12 @@ void DesenhaArco(ContextoVigas& ctx, const CamposViga& campos, int k, const Arco
     rF2 = a.raio - sigma * bw / 2;
   }
   if (!(rF1 > 0) || !(rF2 > 0)) return;
-  barra->face1Ini = noArco(a.xc, a.yc, rF1, aIni);
-  barra->eixoIni = noArco(a.xc, a.yc, rEixo, aIni);
-  barra->face2Ini = noArco(a.xc, a.yc, rF2, aIni);
-  barra->face1Fim = noArco(a.xc, a.yc, rF1, aFim);
-  barra->eixoFim = noArco(a.xc, a.yc, rEixo, aFim);
-  barra->face2Fim = noArco(a.xc, a.yc, rF2, aFim);
+  barra->face1Ini = pontoNoArco(a.xc, a.yc, rF1, aIni);
+  barra->eixoIni = pontoNoArco(a.xc, a.yc, rEixo, aIni);
+  barra->face2Ini = pontoNoArco(a.xc, a.yc, rF2, aIni);
+  barra->face1Fim = pontoNoArco(a.xc, a.yc, rF1, aFim);
+  barra->eixoFim = pontoNoArco(a.xc, a.yc, rEixo, aFim);
+  barra->face2Fim = pontoNoArco(a.xc, a.yc, rF2, aFim);
   atual.esbocado = true;
 }
 
@@ -234,20 +227,18 @@ bool trechoArco(ContextoVigas& ctx, const CamposViga& campos, int k, bool& repet
   if (pj.arco < 1 || pj.arco > contagem(ctx.piso.arcos)) return false;
   const Arco& a = ctx.piso.arcos[pj.arco];
   const double b = a.anguloInicial + (pj.subArco - 1) * (a.anguloFinal - a.anguloInicial) / 8;
-  const XY inicio = noArco(a.xc, a.yc, a.raio, a.anguloInicial);
-  const XY fim = noArco(a.xc, a.yc, a.raio, a.anguloFinal);
+  const XY inicio = pontoNoArco(a.xc, a.yc, a.raio, a.anguloInicial);
+  const XY fim = pontoNoArco(a.xc, a.yc, a.raio, a.anguloFinal);
   const PontoEntrada& po = e.pontos[outro];
   const double dIni = std::hypot(po.x - inicio.x, po.y - inicio.y);
   const double dFim = std::hypot(po.x - fim.x, po.y - fim.y);
-  PontoEntrada& pk = e.pontos[k];
+  const PontoEntrada& pk = e.pontos[k];
   BarraViga* barra = barraDe(ctx, k);
   if (!barra) return false;
   if (dIni < dFim) {
-    pk.ladoArco = 0;
     barra->anguloIni = a.anguloInicial;
     barra->anguloFim = b;
   } else {
-    pk.ladoArco = 1;
     barra->anguloIni = b;
     barra->anguloFim = a.anguloFinal;
   }
@@ -289,10 +280,9 @@ void AuxiLinhaViga(ContextoVigas& ctx) {
   auto doLado = [&](const PontoEntrada& q) {
     return e.ladoFixacao == 1 ? q.face1 : e.ladoFixacao == 2 ? q.face2 : q.eixo;
   };
-  e.auxAntes = contagem(ctx.piso.linhasAux);
-  ctx.linhasAux.auxAntes = e.auxAntes;
+  ctx.linhasAux.auxAntes = contagem(ctx.piso.linhasAux);
   if (!linhaAuxEntrePontos(ctx, doLado(pr), doLado(pp))) return;
-  e.linhaDirecao = e.auxAntes + 1;
+  e.linhaDirecao = ctx.linhasAux.auxAntes + 1;
   RespostaViga descarte;
   pontosDasNovasLinhas(ctx, descarte);
   if (e.linhaDirecao > contagem(ctx.piso.linhasAux)) e.linhaDirecao = 0;

@@ -9,8 +9,6 @@ using namespace vigas;
 
 namespace {
 
-constexpr int kTiposParede[] = {0, 1, 4, 6, 7, 9, 11};
-
 // A pick of the pair: the first is kept, the second makes the line. True
 // when the pick was taken.
 bool pick(ContextoVigas& ctx, XY ponto, bool direcao, RespostaViga& r) {

@@ -1,7 +1,6 @@
 // The beam panel and the entry of a beam's path.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "editor/architecture/escala.h"
 #include "editor/architecture/limites_edicao.h"
@@ -10,18 +9,14 @@
 #include "editor/startup/porta.h"
 #include "editor/startup/selecao.h"
 #include "editor/startup/teclado.h"
-#include "editor/view/navegacao.h"
 #include "editor/startup/configuracao.h"
+#include "editor/view/navegacao.h"
 #include "editor/view/redesenha.h"
 #include "editor/view/vista.h"
-#include "platform/text_file.h"
 
 using namespace vigas;
 
 namespace {
-
-constexpr int kTiposParede[] = {0, 1, 4, 6, 7, 9, 11};
-constexpr int kTiposArco[] = {10, 11};
 
 constexpr double kPassoReboco = 0.5, kMaiorReboco = 7;  // cm
 
@@ -30,22 +25,9 @@ constexpr double kPassoReboco = 0.5, kMaiorReboco = 7;  // cm
 constexpr int kAfastamentoPainel = 50, kMargemPainel = 200;
 constexpr int kEsquerdaPainelFixo = 65;
 
-std::string textoReboco(double v) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%g", v);
-  std::string s = b;
-  std::replace(s.begin(), s.end(), '.', ',');
-  return s;
-}
-
-// The name of record k of a list, for Edit24 and Edit26 (UTF-8).
-std::string nomeDaLista(ListaProjeto& lista, int k) {
-  return platform::cp1252ToUtf8(nomeRegistro(lista, k));
-}
-
 void mostraListas(ContextoVigas& ctx, RespostaViga& r) {
-  r.parede = nomeDaLista(ctx.listas.parede, ctx.vigas.entrada.tipoParede);
-  r.aplica = nomeDaLista(ctx.listas.aplica, ctx.vigas.entrada.tipoAplica);
+  r.parede = nomeRegistroUtf8(ctx.listas.parede, ctx.vigas.entrada.tipoParede);
+  r.aplica = nomeRegistroUtf8(ctx.listas.aplica, ctx.vigas.entrada.tipoAplica);
 }
 
 bool noPisoFundacao(const ObraAtiva& obra) { return obra.nPisos > 0 && obra.pisoAtivo == obra.nPisos; }
@@ -157,7 +139,6 @@ int barraDoTrecho(const Piso& piso, int k) {
 
 RespostaViga abrePainelVigas(ContextoVigas& ctx, int paredePadrao, int aplicaPadrao) {
   RespostaViga r;
-  r.alteracao = false;
   if (!ctx.obra.desenhoCarregado) return r;
   if (noPisoFundacao(ctx.obra)) {
     aviso(ctx.porta, kTituloCriticaEntrada, kTextoFundacaoSemVigas);
@@ -169,8 +150,7 @@ RespostaViga abrePainelVigas(ContextoVigas& ctx, int paredePadrao, int aplicaPad
     return r;
   }
   EntradaViga& e = ctx.vigas.entrada;
-  if (ctx.vigas.secao != SecaoViga::retangular) valoresSecao(ctx.vigas.secao, r);
-  else r.bwAba = r.hAba = "0";
+  valoresSecao(ctx.vigas.secao, r);
   e.tipoParede = paredePadrao;
   e.tipoAplica = aplicaPadrao;
   mostraListas(ctx, r);
@@ -178,7 +158,6 @@ RespostaViga abrePainelVigas(ContextoVigas& ctx, int paredePadrao, int aplicaPad
   e.posicaoPainel = 0;
   ctx.comandos.ocupado = 0;
   e.centroReto = e.pilarDireto = 1;
-  r.modosEntrada = true;
   e.ladoFixacao = 1;
   r.ladoFixacao = 1;
   ctx.desenho.mostraPontos = true;
@@ -236,20 +215,17 @@ RespostaViga mudaPilarDireto(ContextoVigas& ctx, int valor) {
   e.pilarDireto = valor;
   if (valor == 1 && e.centroReto == 0) e.centroReto = 1;
   RespostaViga r;
-  r.modosEntrada = true;
   return r;
 }
 
 RespostaViga mudaCentroReto(ContextoVigas& ctx, int valor) {
   ctx.vigas.entrada.centroReto = valor;
   RespostaViga r;
-  r.modosEntrada = true;
   return r;
 }
 
 RespostaViga incluirViga(ContextoVigas& ctx) {
   RespostaViga r;
-  r.alteracao = false;
   r.camposInclusao = true;
   EstadoComandos& c = ctx.comandos;
   c.modoRetiraViga = c.modoAlteraViga = 0;
@@ -336,7 +312,6 @@ RespostaViga desfazPonto(ContextoVigas& ctx) {
 
 RespostaViga fimVigas(ContextoVigas& ctx) {
   RespostaViga r;
-  r.alteracao = false;
   EntradaViga& e = ctx.vigas.entrada;
   e.desfazArmado = -1;
   r.painel = false;
@@ -347,7 +322,6 @@ RespostaViga fimVigas(ContextoVigas& ctx) {
   r.ocultos = LimpaComandos(ctx.comandos, ctx.nav);
   ctx.comandos.modoAuxViga = 0;
   ctx.desenho.entradaViga = false;
-  r.modosEntrada = false;
   limpaCaminho(e);
   ctx.vigas.secao = SecaoViga::retangular;
   r.secao = SecaoViga::retangular;
@@ -377,7 +351,7 @@ RespostaViga passoReboco(const CamposViga& campos, int sentido) {
   double v = 0;
   if (!converteDecimal(campos.reboco, v)) v = 0;
   v = std::clamp(v + sentido * kPassoReboco, 0.0, kMaiorReboco);
-  r.reboco = textoReboco(v);
+  r.reboco = textoMedida(v);
   return r;
 }
 

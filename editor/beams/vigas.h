@@ -59,7 +59,7 @@ constexpr double kAfastamentoParede = 0.015;  // m between the architecture line
 struct PontoEntrada {
   double x = 0, y = 0;
   int tipo = 0, origem = 0;
-  int arco = 0, subArco = 0, ladoArco = 0;
+  int arco = 0, subArco = 0;
   XY face1{0, 0}, eixo{0, 0}, face2{0, 0};
   // The sketch stored face1, eixo and face2 here. Kept apart from the
   // coordinates, so that 0 and negative x are ordinary places.
@@ -81,7 +81,6 @@ struct EntradaViga {
   int nPontosArco = 0;
   int segmentoR = 0, segmentoP = 0;  // the span the sketch worked on last
   int linhaDirecao = 0;              // LinhaAux index of the direction line, 0 none
-  int auxAntes = 0;                  // auxiliary-line count before the direction line
   int nAuxEntrada = 0;               // auxiliary lines made since "Incluir"
   int ladoFixacao = 1;               // tviga1..3
   int pilarDireto = 1;               // Image71 / Image74
@@ -100,7 +99,6 @@ enum class SecaoViga { retangular = 1, ele = 2, te = 3 };
 struct EstadoVigas {
   EntradaViga entrada;
   SecaoViga secao = SecaoViga::retangular;
-  bool desfazVgVisivel = false;  // Button143
   int ultimaAjustada = 0;        // creation: the met beam adjusted last
 };
 
@@ -124,11 +122,9 @@ struct RespostaViga {
   std::optional<bool> painel;  // Panel12
   std::optional<int> xPainel, yPainel;  // its new left, top (pixels); unset: as it is
   std::optional<bool> camposInclusao;  // the include fields and the point sources
-  std::optional<bool> alteracao;       // the alteration controls (Button108, Button142, Edit52, Label83)
   std::optional<bool> direcao;         // Button52 "Direção da Viga"
   std::optional<bool> desfazVg;        // Button143
   std::optional<bool> teclado;         // Panel11
-  std::optional<bool> modosEntrada;    // Image71..Image75 (each by its own flag)
   std::optional<int> ladoFixacao;      // the tviga picture shown
   std::optional<SecaoViga> secao;      // the section radio button checked; bw'/h' shown for Te and Ele
   std::optional<int> fontePonto;       // the point-source radio button checked

@@ -8,10 +8,10 @@
 
 namespace vigas {
 
-template <class Registro, int Capacidade>
-int contagem(const Tabela<Registro, Capacidade>& t) {
-  return std::clamp(t.n, 0, Capacidade);
-}
+// The point kinds a wall pick and an arc pick take.
+inline constexpr int kTiposParede[] = {0, 1, 4, 6, 7, 9, 11};
+inline constexpr int kTiposArco[] = {10, 11};
+
 
 // The numeric fields the bars take, read from the panel: an empty field
 // counts as 0 (and the answer sets it to "0"); false, after a message

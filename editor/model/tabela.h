@@ -2,6 +2,7 @@
 // A fixed-capacity table indexed from 1; element 0 exists and is never used.
 // The count is the highest index in use. Nothing is ever written past the
 // storage: adding to a full table is refused and reported to the caller.
+#include <algorithm>
 
 template <class Registro, int Capacidade>
 struct Tabela {
@@ -19,3 +20,10 @@ struct Tabela {
     return &reg[n];
   }
 };
+
+// The count as loops may use it: a count read from a damaged file never
+// takes a loop past the storage.
+template <class Registro, int Capacidade>
+int contagem(const Tabela<Registro, Capacidade>& t) {
+  return std::clamp(t.n, 0, Capacidade);
+}

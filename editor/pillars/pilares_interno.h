@@ -8,10 +8,6 @@
 
 namespace pilares {
 
-template <class Registro, int Capacidade>
-int contagem(const Tabela<Registro, Capacidade>& t) {
-  return std::clamp(t.n, 0, Capacidade);
-}
 
 // Whether a pillar command is on, or suspended by a view command that will
 // give it back (its panel's buttons still act on it meanwhile).

@@ -67,21 +67,17 @@ void ativaPrimeiroPiso(const ObraAtiva& obra, EstadoInicio& estado) {
       cp1252ToUtf8(std::string_view(nome, strnlen(nome, sizeof obra.pisos[1].nomePiso)));
 }
 
-static std::string nomeUtf8(ListaProjeto& lista, int registro) {
-  return cp1252ToUtf8(nomeRegistro(lista, registro));
-}
-
 // Default records, lists and parameter files of the active project.
 static void leArquivosProjeto(Porta& porta, std::string_view codigo, EstadoInicio& e) {
   e.padroes = lePadroesListas(porta, codigo);
   abreListas(porta, codigo, e.listas);
   CamposInicio& c = e.campos;
-  c.revestimentoLaje = nomeUtf8(e.listas.reveste, e.padroes.revestimento);
-  c.aplicacaoViga = nomeUtf8(e.listas.aplica, e.padroes.aplicacaoViga);
-  c.aplicacaoLaje = nomeUtf8(e.listas.aplica, e.padroes.aplicacaoLaje);
-  c.usoLaje = nomeUtf8(e.listas.usoLaje, e.padroes.usoLaje);
-  c.paredeViga = nomeUtf8(e.listas.parede, e.padroes.paredeViga);
-  c.paredeLajeMista = nomeUtf8(e.listas.parede, e.padroes.paredeLajeMista);
+  c.revestimentoLaje = nomeRegistroUtf8(e.listas.reveste, e.padroes.revestimento);
+  c.aplicacaoViga = nomeRegistroUtf8(e.listas.aplica, e.padroes.aplicacaoViga);
+  c.aplicacaoLaje = nomeRegistroUtf8(e.listas.aplica, e.padroes.aplicacaoLaje);
+  c.usoLaje = nomeRegistroUtf8(e.listas.usoLaje, e.padroes.usoLaje);
+  c.paredeViga = nomeRegistroUtf8(e.listas.parede, e.padroes.paredeViga);
+  c.paredeLajeMista = nomeRegistroUtf8(e.listas.parede, e.padroes.paredeLajeMista);
   e.aberturas = leAlturasAberturas(porta, codigo);
   c.alturaJanelas = textoDecimal(e.aberturas.janela);
   c.alturaPortas = textoDecimal(e.aberturas.porta);

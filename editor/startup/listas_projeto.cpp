@@ -6,6 +6,7 @@
 #include "editor/startup/configuracao.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/text_file.h"
 
 int maiorRegistro(long long comprimento, int tamanhoRegistro) {
   if (tamanhoRegistro <= 0 || comprimento < tamanhoRegistro) return 0;
@@ -76,4 +77,8 @@ void fechaListas(ListasProjeto& listas) {
   fechaLista(listas.reveste);
   fechaLista(listas.usoLaje);
   fechaLista(listas.parede);
+}
+
+std::string nomeRegistroUtf8(ListaProjeto& lista, int registro) {
+  return platform::cp1252ToUtf8(nomeRegistro(lista, registro));
 }

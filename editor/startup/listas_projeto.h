@@ -43,6 +43,8 @@ void fechaLista(ListaProjeto& lista);
 // The name of record k (0 .. maiorRegistro); empty for a closed list or a
 // number outside that range.
 std::string nomeRegistro(ListaProjeto& lista, int registro);
+// The same in UTF-8, for the fields that show it.
+std::string nomeRegistroUtf8(ListaProjeto& lista, int registro);
 
 // Opens the four lists of a project, telling the user of each one missing.
 void abreListas(Porta& porta, std::string_view codigo, ListasProjeto& listas);

@@ -71,13 +71,6 @@ struct Desenho {
 
 Cor paleta(int indice);
 
-// The count of a table, never past its storage (a damaged count read from a
-// file must not make the redraw read beyond the table).
-template <class Registro, int Capacidade>
-int contagem(const Tabela<Registro, Capacidade>& t) {
-  return t.n < Capacidade ? t.n : Capacidade;
-}
-
 // World drawing: off-screen entities cost a few comparisons and reach no canvas.
 // The box of two world points lies wholly off the window (and its margin).
 inline bool foraDaJanela(const Desenho& d, double x1, double y1, double x2, double y2) {

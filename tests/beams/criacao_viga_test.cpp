@@ -18,13 +18,13 @@ void esperaXY(XY p, double x, double y, const char* o = "") {
 XY direita(double x, double y) { return {x + 0.2, y + 0.1}; }
 XY esquerda(double x, double y) { return {x, y + 0.1}; }
 
+// Beams on their axis, the line clicked.
 struct Criacao : VigasTeste {
+  // Through pillar points only.
   int reta(std::vector<XY> pontos) {
-    abre();
-    vigas.entrada.ladoFixacao = 3;  // the axis on the clicked line
-    for (XY p : pontos)
-      if (!clica(p.x, p.y, kFontePilar)) return 0;
-    return cria();
+    std::vector<Clicado> cliques;
+    for (XY p : pontos) cliques.push_back({p.x, p.y, kFontePilar});
+    return vigaNoEixo(cliques);
   }
 };
 
@@ -93,10 +93,7 @@ struct DuasVigas : Criacao {
   int vertical(double y0) {
     pilar(3.4, 6);
     ponto(3.5, y0);
-    abre();
-    vigas.entrada.ladoFixacao = 3;
-    if (!clica(3.5, y0, kFonteParede) || !clica(3.5, 6.0, kFontePilar)) return 0;
-    return cria();
+    return vigaNoEixo({{3.5, y0}, {3.5, 6.0, kFontePilar}});
   }
 };
 
@@ -167,11 +164,7 @@ TEST(CriacaoViga, BalancoLivreCruzadoPerdeAPontaCurta) {
     Criacao t;
     t.pilar(1, 1);
     t.ponto(k.ponta, 1.1);
-    t.abre();
-    t.vigas.entrada.ladoFixacao = 3;
-    ASSERT_TRUE(t.clica(1.2, 1.1, kFontePilar));
-    ASSERT_TRUE(t.clica(k.ponta, 1.1, kFonteParede));
-    ASSERT_EQ(t.cria(), 1);
+    ASSERT_EQ(t.vigaNoEixo({{1.2, 1.1, kFontePilar}, {k.ponta, 1.1}}), 1);
     ASSERT_EQ(t.piso->vigas[1].fimLivre, 1);
     // A vertical beam across it at x 4.00, between two pillars.
     t.pilar(3.9, 3);
@@ -198,16 +191,10 @@ TEST(CriacaoViga, ContinuacaoDeOutraVigaNaoACorta) {
   t.pilar(1, 1);
   t.pilar(8, 1);
   t.ponto(4.5, 1.1);
-  t.abre();
-  t.vigas.entrada.ladoFixacao = 3;
-  ASSERT_TRUE(t.clica(1.2, 1.1, kFontePilar));
-  ASSERT_TRUE(t.clica(4.5, 1.1, kFonteParede));
-  ASSERT_EQ(t.cria(), 1);
+  ASSERT_EQ(t.vigaNoEixo({{1.2, 1.1, kFontePilar}, {4.5, 1.1}}), 1);
   // The second beam starts where the first ended and goes on to P2.
-  t.vigas.entrada.ladoFixacao = 3;
-  ASSERT_TRUE(t.clica(4.5, 1.1, kFonteParede));
-  ASSERT_TRUE(t.clica(8.0, 1.1, kFontePilar));
-  ASSERT_EQ(t.cria(), 2) << ::testing::PrintToString(t.mensagens());
+  ASSERT_EQ(t.vigaNoEixo({{4.5, 1.1}, {8.0, 1.1, kFontePilar}}), 2)
+      << ::testing::PrintToString(t.mensagens());
   const Viga& segunda = t.piso->vigas[2];
   ASSERT_EQ(segunda.nVigasInicio, 1);
   EXPECT_EQ(segunda.vigasInicio[1], 1);
@@ -260,11 +247,7 @@ TEST(CriacaoViga, SemEspacoNaTabelaDeBarrasRecusaEPisoFicaComoEstava) {
   t.pilar(7, 1);
   // Room for the two bars of the path but not for the split at P2.
   t.piso->barras.n = 1199 - 1;
-  t.abre();
-  t.vigas.entrada.ladoFixacao = 3;
-  ASSERT_TRUE(t.clica(1.2, 1.1, kFontePilar));
-  ASSERT_TRUE(t.clica(7.0, 1.1, kFontePilar));
-  EXPECT_EQ(t.cria(), 0);
+  EXPECT_EQ(t.reta({{1.2, 1.1}, {7.0, 1.1}}), 0);
   EXPECT_EQ(t.mensagens(), std::vector<std::string>{mensagem(
                                " Crítica da entrada de dados ",
                                " A viga não cabe nas tabelas (no máximo 59 barras por viga e 1199 "
@@ -303,23 +286,13 @@ TEST(CriacaoViga, PelaJuncaoDeDuasVigasUmNoComAsDuas) {
   t.pilar(4.9, 4);
   t.ponto(5.0, 1.1);
   // A: from P1 to a free end at (5, 1.1); B: from A's end up to P2.
-  t.abre();
-  t.vigas.entrada.ladoFixacao = 3;
-  ASSERT_TRUE(t.clica(1.2, 1.1, kFontePilar));
-  ASSERT_TRUE(t.clica(5.0, 1.1, kFonteParede));
-  ASSERT_EQ(t.cria(), 1);
-  t.vigas.entrada.ladoFixacao = 3;
-  ASSERT_TRUE(t.clica(5.0, 1.1, kFonteParede));
-  ASSERT_TRUE(t.clica(5.0, 4.0, kFontePilar));
-  ASSERT_EQ(t.cria(), 2) << ::testing::PrintToString(t.mensagens());
+  ASSERT_EQ(t.vigaNoEixo({{1.2, 1.1, kFontePilar}, {5.0, 1.1}}), 1);
+  ASSERT_EQ(t.vigaNoEixo({{5.0, 1.1}, {5.0, 4.0, kFontePilar}}), 2) << ::testing::PrintToString(t.mensagens());
   ASSERT_EQ(t.piso->vigas[2].nVigasInicio, 1);  // B starts on A
   // C: a diagonal through the corner where they meet.
   t.ponto(3.5, -0.4);
   t.ponto(6.5, 2.6);
-  t.vigas.entrada.ladoFixacao = 3;
-  ASSERT_TRUE(t.clica(3.5, -0.4, kFonteParede));
-  ASSERT_TRUE(t.clica(6.5, 2.6, kFonteParede));
-  const int c = t.cria();
+  const int c = t.vigaNoEixo({{3.5, -0.4}, {6.5, 2.6}});
   ASSERT_EQ(c, 3) << ::testing::PrintToString(t.mensagens());
   const Viga& nova = t.piso->vigas[c];
   ASSERT_EQ(nova.nBarras, 2);

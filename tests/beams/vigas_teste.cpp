@@ -57,10 +57,11 @@ bool VigasTeste::clica(double x, double y, int fonte) {
 
 int VigasTeste::cria() { return criaViga(ctx, campos).vigaCriada; }
 
-int VigasTeste::viga(const std::vector<XY>& pontos, int fonte) {
+int VigasTeste::vigaNoEixo(const std::vector<Clicado>& pontos) {
   if (comandos.modoIncluiViga == 0) abre();
-  for (XY p : pontos)
-    if (!clica(p.x, p.y, fonte)) return 0;
+  vigas.entrada.ladoFixacao = 3;
+  for (const Clicado& p : pontos)
+    if (!clica(p.x, p.y, p.fonte)) return 0;
   return cria();
 }
 

@@ -47,8 +47,14 @@ struct VigasTeste {
   bool clica(double x, double y, int fonte = kFonteParede);
   // "Cria A Viga": the beam's number, 0 when refused.
   int cria();
-  // Enters a beam through the points and creates it.
-  int viga(const std::vector<XY>& pontos, int fonte = kFonteParede);
+  // A click of the path: a world point and the source it snaps from.
+  struct Clicado {
+    double x, y;
+    int fonte = kFonteParede;
+  };
+  // A beam on its axis (fixing side 3) through the points clicked, created:
+  // its number, 0 when a click or the creation was refused.
+  int vigaNoEixo(const std::vector<Clicado>& pontos);
   std::vector<std::string> mensagens();
 
   const BarraViga& barra(int viga, int k) const { return piso->barras[piso->vigas[viga].barra[k]]; }
