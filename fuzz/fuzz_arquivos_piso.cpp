@@ -159,7 +159,7 @@ void desenhaECriaViga(Piso& piso, ObraAtiva& obra, Porta& porta) {
   e.nPontosViga = 2;
   // A direction line that names none: no line is made across the drawing
   // (its crossing points would cost each input dearly).
-  e.linhaDirecao = kMaxPontosViga;
+  e.linhaDirecao = contagem(piso.linhasAux) + 1;
   BarraViga& b = piso.barras.reg[ib];
   b = BarraViga{};
   b.bw = 12;
