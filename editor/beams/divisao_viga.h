@@ -4,7 +4,10 @@
 // and by "Captura A Viga" of the pillar alteration panel.
 #include "editor/model/piso.h"
 
-// Splits the first beam whose bar crosses two sides of pillar `pilar`.
-// True when a beam was split. Until the beam editing is built it splits
-// nothing and returns false.
-bool incluiPilarEmViga(Piso& piso, int pilar);
+class Porta;
+
+// Splits the first beam whose bar's axis crosses two sides of pillar
+// `pilar` at the pillar's faces; slabs resting on that beam are removed
+// (each with a message) and the slab table compacted. True when a beam was
+// split. A beam with no room for one more bar is left whole, with a message.
+bool incluiPilarEmViga(Piso& piso, int pilar, Porta& porta);

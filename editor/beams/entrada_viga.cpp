@@ -25,11 +25,6 @@ constexpr double kPassoReboco = 0.5, kMaiorReboco = 7;  // cm
 constexpr int kAfastamentoPainel = 50, kMargemPainel = 200;
 constexpr int kEsquerdaPainelFixo = 65;
 
-void mostraListas(ContextoVigas& ctx, RespostaViga& r) {
-  r.parede = nomeRegistroUtf8(ctx.listas.parede, ctx.vigas.entrada.tipoParede);
-  r.aplica = nomeRegistroUtf8(ctx.listas.aplica, ctx.vigas.entrada.tipoAplica);
-}
-
 bool noPisoFundacao(const ObraAtiva& obra) { return obra.nPisos > 0 && obra.pisoAtivo == obra.nPisos; }
 
 int pilaresPresentes(const Piso& piso) {
@@ -164,6 +159,7 @@ RespostaViga abrePainelVigas(ContextoVigas& ctx, int paredePadrao, int aplicaPad
   r.caixaPontos = true;
   r.ocultos = LimpaComandos(ctx.comandos, ctx.nav);
   r.ocultos.vigas = false;
+  esqueceSelecao(ctx, r);
   ctx.desenho.entradaViga = true;
   r.prompt = std::string(kPromptVigas);
   r.alturaParede =
@@ -237,6 +233,7 @@ RespostaViga incluirViga(ContextoVigas& ctx) {
   e.desfazArmado = -1;
   e.nAuxEntrada = 0;
   limpaCaminho(e);
+  esqueceSelecao(ctx, r);
   ctx.desenho.entradaViga = true;
   r.direcao = true;
   fechaTeclado(c);
@@ -322,6 +319,7 @@ RespostaViga fimVigas(ContextoVigas& ctx) {
   r.ocultos = LimpaComandos(ctx.comandos, ctx.nav);
   ctx.comandos.modoAuxViga = 0;
   ctx.desenho.entradaViga = false;
+  esqueceSelecao(ctx, r);
   limpaCaminho(e);
   ctx.vigas.secao = SecaoViga::retangular;
   r.secao = SecaoViga::retangular;

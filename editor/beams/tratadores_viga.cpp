@@ -1,5 +1,6 @@
 // The beam commands' slots in the drawing-surface dispatch.
 #include "editor/beams/criacao_viga.h"
+#include "editor/beams/edicao_viga.h"
 #include "editor/beams/vigas.h"
 
 void registraTratadoresVigas(TratadoresComandos& t, ContextoVigas ctx,
@@ -19,6 +20,8 @@ void registraTratadoresVigas(TratadoresComandos& t, ContextoVigas ctx,
   t.incluiViga = clique([campos](ContextoVigas& x, const Clique& c, RespostaViga& r) {
     return cliqueIncluiViga(x, campos(), c, r);
   });
+  t.alteraViga = clique(cliqueAlteraViga);
+  t.retiraViga = clique(cliqueRetiraViga);
   t.direcaoViga = clique(cliqueDirecaoViga);
   t.linhaAuxiliarViga = clique(cliqueLinhaAuxiliarViga);
   t.criaViga = clique([campos](ContextoVigas& x, const Clique&, RespostaViga& r) {

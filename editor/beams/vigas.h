@@ -110,6 +110,9 @@ struct CamposViga {
   std::string rebaixo = "0";         // Edit25
   std::string reboco = "3";          // Edit27
   bool bordoLivre = false;           // vigafalsa
+  // The alteration's own fields.
+  std::string apelido = "0";  // apelidoviga
+  std::string carga = "0";    // Edit52, kgf/m
 };
 
 // What the window does after a call: first it hides the panels in ocultos
@@ -133,6 +136,14 @@ struct RespostaViga {
   // New texts of the fields.
   std::optional<std::string> bw, h, bwAba, hAba, alturaParede, rebaixo, reboco;
   std::optional<std::string> parede, aplica;  // Edit24, Edit26
+  // The alteration controls (number, bar steppers, load, "Salva", "H Parede
+  // H Viga P/Todos", "Dxf") and their texts: Edit31, apelidoviga, Edit32,
+  // Edit35, Edit52.
+  std::optional<bool> alteracao;
+  std::optional<std::string> numero, apelido, nBarras, barraAtual, carga;
+  // The removal panel Panel15 and its place (pixels).
+  std::optional<bool> retirada;
+  std::optional<int> xRetirada, yRetirada;
   int vigaCriada = 0;                         // the beam just created
   bool fechaJanela = false;                   // "Desfaz. Vg": the normal close path
 };

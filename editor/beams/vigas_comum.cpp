@@ -7,6 +7,7 @@
 #include "editor/startup/porta.h"
 #include "editor/startup/selecao.h"
 #include "editor/view/cores.h"
+#include "editor/view/redesenha.h"
 
 namespace vigas {
 
@@ -33,6 +34,17 @@ bool leValores(const CamposViga& c, Porta& porta, ValoresViga& v, RespostaViga& 
          campo(c.alturaParede, "Altura da parede", porta, v.alturaParede, r.alturaParede) &&
          campo(c.rebaixo, "Rebaixo", porta, v.rebaixo, r.rebaixo) &&
          campo(c.reboco, "Reboco", porta, v.reboco, r.reboco);
+}
+
+void mostraListas(ContextoVigas& ctx, RespostaViga& r) {
+  r.parede = nomeRegistroUtf8(ctx.listas.parede, ctx.vigas.entrada.tipoParede);
+  r.aplica = nomeRegistroUtf8(ctx.listas.aplica, ctx.vigas.entrada.tipoAplica);
+}
+
+void esqueceSelecao(ContextoVigas& ctx, RespostaViga& r) {
+  ctx.desenho.vigaSelecionada = ctx.desenho.barraAtual = ctx.desenho.vigaApontada = 0;
+  r.alteracao = false;
+  r.retirada = false;
 }
 
 void naoSalvo(ContextoVigas& ctx, RespostaViga& r) {

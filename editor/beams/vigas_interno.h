@@ -22,6 +22,19 @@ struct ValoresViga {
 };
 bool leValores(const CamposViga& campos, Porta& porta, ValoresViga& v, RespostaViga& r);
 
+// Edit24 and Edit26: the names of the wall type and finish type chosen.
+void mostraListas(ContextoVigas& ctx, RespostaViga& r);
+
+// Beam editing: the selected beam shown in the panel with its first bar
+// (false, after the message, for a free-edge closing beam); "Não há viga
+// informada." when no beam has bars; beam entry switched off.
+bool mostraVigaSelecionada(ContextoVigas& ctx, RespostaViga& r);
+bool semVigas(ContextoVigas& ctx);
+// No beam selected or pointed at; the alteration controls and the removal
+// panel hidden.
+void esqueceSelecao(ContextoVigas& ctx, RespostaViga& r);
+void deixaEntrada(ContextoVigas& ctx);
+
 // The floor changed: the unsaved picture.
 void naoSalvo(ContextoVigas& ctx, RespostaViga& r);
 

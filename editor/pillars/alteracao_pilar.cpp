@@ -160,7 +160,7 @@ RespostaPilar capturaViga(ContextoPilares& ctx) {
   RespostaPilar r;
   const int i = selecionado(ctx);
   if (i == 0) return r;
-  if (incluiPilarEmViga(ctx.piso, i)) naoSalvo(ctx, r);
+  if (incluiPilarEmViga(ctx.piso, i, ctx.porta)) naoSalvo(ctx, r);
   r.redesenhar = true;
   return r;
 }

@@ -162,7 +162,7 @@ RespostaPilar incluiPilarNestePonto(ContextoPilares& ctx, const CamposPilar& cam
   r.painel = false;
   esqueceEscolhas(e);
   naoSalvo(ctx, r);
-  if (existeViga(piso)) incluiPilarEmViga(piso, numero);
+  if (existeViga(piso)) incluiPilarEmViga(piso, numero, ctx.porta);
   r.redesenhar = true;
   r.prompt = std::string(kPromptIncluiPilar);
   return r;

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include "editor/pillars/captura_pilares.h"
 #include "editor/pillars/filtros_pilar.h"
 #include "editor/ui/Construcao.h"
+#include "editor/ui/FiltroCampo.h"
 #include "editor/ui/ImagemBotao.h"
 
 namespace {
@@ -57,19 +57,6 @@ ImagemBotao* criaSeta(QWidget* pai, const char* figura, const char* nome, const 
   return b;
 }
 
-Tecla teclaDe(const QKeyEvent* e) {
-  Tecla t;
-  switch (e->key()) {
-    case Qt::Key_Backspace: t.edicao = TeclaEdicao::retrocesso; return t;
-    case Qt::Key_Delete: t.edicao = TeclaEdicao::apaga; return t;
-    case Qt::Key_Left: t.edicao = TeclaEdicao::esquerda; return t;
-    case Qt::Key_Right: t.edicao = TeclaEdicao::direita; return t;
-    default: break;
-  }
-  const QList<uint> u = e->text().toUcs4();
-  if (!u.isEmpty()) t.caractere = char32_t(u.front());
-  return t;
-}
 
 }  // namespace
 
@@ -168,9 +155,9 @@ void PaineisPilares::constroiPainelPilares() {
     connect(botao, &QPushButton::clicked, this, [this, comando] { executa(comando); });
   }
   painel_->findChild<QPushButton*>(QStringLiteral("Button146"))->hide();
-  filtra(bw_, CampoPilar::bw);
-  filtra(h_, CampoPilar::h);
-  filtra(diametro_, CampoPilar::diametro);
+  filtraCampo(bw_, CampoPilar::bw);
+  filtraCampo(h_, CampoPilar::h);
+  filtraCampo(diametro_, CampoPilar::diametro);
 }
 
 void PaineisPilares::constroiConfirmacao() {
@@ -246,28 +233,9 @@ void PaineisPilares::constroiAlteracao() {
           [this] { executa([](ContextoPilares& c) { return capturaViga(c); }); });
   connect(fim, &QPushButton::clicked, this,
           [this] { executa([](ContextoPilares& c) { return fimAlteracao(c); }); });
-  filtra(apelido_, CampoPilar::apelido);
-  filtra(carga_, CampoPilar::carga);
-  filtra(deltaMov_, CampoPilar::deltaMov);
-}
-
-void PaineisPilares::filtra(QLineEdit* campo, CampoPilar tipo) {
-  campo->setProperty("campoPilar", int(tipo));
-  campo->installEventFilter(this);
-}
-
-bool PaineisPilares::eventFilter(QObject* alvo, QEvent* e) {
-  if (e->type() != QEvent::KeyPress) return QObject::eventFilter(alvo, e);
-  auto* campo = qobject_cast<QLineEdit*>(alvo);
-  if (!campo) return false;
-  const Tecla tecla = teclaDe(static_cast<QKeyEvent*>(e));
-  // A typed key replaces the selection: the filter sees the text without it.
-  QString texto = campo->text();
-  if (tecla.caractere != 0 && campo->hasSelectedText())
-    texto.remove(campo->selectionStart(), campo->selectedText().size());
-  const auto tipo = CampoPilar(campo->property("campoPilar").toInt());
-  const bool aceita = aceitaTecla(tipo, texto.toStdString(), tecla);
-  return !aceita;  // a refused key is swallowed
+  filtraCampo(apelido_, CampoPilar::apelido);
+  filtraCampo(carga_, CampoPilar::carga);
+  filtraCampo(deltaMov_, CampoPilar::deltaMov);
 }
 
 void PaineisPilares::liga(const ContextoPilares& ctx, Janela janela, TratadoresComandos& tratadores) {

@@ -48,10 +48,6 @@ class PaineisPilares : public QObject {
   CamposPilar campos() const;
   void aplica(const RespostaPilar& r);
 
- protected:
-  // The key filters of the numeric fields.
-  bool eventFilter(QObject* alvo, QEvent* e) override;
-
  private:
   void constroiPainelPilares();
   void constroiConfirmacao();
@@ -61,7 +57,6 @@ class PaineisPilares : public QObject {
   void executa(const std::function<RespostaPilar(ContextoPilares&)>& comando);
   void mostraBotoes();
   void encosta(SetaPainel seta);
-  void filtra(QLineEdit* campo, CampoPilar tipo);
 
   QWidget* area_;
   EstadoPilares estado_;

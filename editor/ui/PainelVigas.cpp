@@ -11,9 +11,12 @@
 #include <algorithm>
 
 #include "editor/beams/criacao_viga.h"
+#include "editor/beams/edicao_viga.h"
 #include "editor/ui/Construcao.h"
+#include "editor/ui/FiltroCampo.h"
 #include "editor/ui/ImagemBotao.h"
 #include "editor/view/redesenha.h"
+#include "editor/view/vista.h"
 
 namespace {
 
@@ -49,6 +52,8 @@ constexpr const char* kAbas[] = {"Edit22", "Edit23", "RotuloBwAba", "RotuloHAba"
 PaineisVigas::PaineisVigas(QWidget* area, QWidget* faixa) : QObject(area), area_(area), faixa_(faixa) {
   setObjectName(QStringLiteral("PaineisVigas"));
   constroi();
+  constroiAlteracao();
+  constroiRetirada();
 }
 
 PaineisVigas::~PaineisVigas() = default;
@@ -200,6 +205,8 @@ void PaineisVigas::constroi() {
           [this] { executa([](ContextoVigas& c) { return botaoLinhaAuxiliarViga(c); }); });
   connect(botao("Button53"), &QPushButton::clicked, this, [this] { executa([](ContextoVigas& c) { return desfazPonto(c); }); });
   connect(botao("Button143"), &QPushButton::clicked, this, &PaineisVigas::desfazVigas);
+  connect(botao("Button43"), &QPushButton::clicked, this, [this] { executa([](ContextoVigas& c) { return retirarViga(c); }); });
+  connect(botao("Button44"), &QPushButton::clicked, this, [this] { executa([](ContextoVigas& c) { return alterarViga(c); }); });
   connect(botao("Button51"), &QPushButton::clicked, this, [this] { executa([](ContextoVigas& c) { return fimVigas(c); }); });
 
   // The beam-entry pictures of the second strip.
@@ -223,6 +230,71 @@ void PaineisVigas::constroi() {
     connect(b, &ImagemBotao::clicked, this, [this] { executa([](ContextoVigas& c) { return botaoDirecaoViga(c); }); });
 }
 
+void PaineisVigas::constroiAlteracao() {
+  camposAlteracao_ = new QWidget(painel_);
+  camposAlteracao_->setObjectName(QStringLiteral("CamposAlteracaoViga"));
+  camposAlteracao_->setGeometry(0, 198, kLargura, 70);
+  QWidget* g = camposAlteracao_;
+  criaRotulo(g, "RotuloNumeroViga", QStringLiteral("NÚMERO"), QRect(8, 0, 52, 20));
+  numero_ = criaEdit(g, "Edit31", QString(), QRect(60, 0, 34, 20), true);
+  apelido_ = criaEdit(g, "apelidoviga", QStringLiteral("0"), QRect(98, 0, 40, 20), false);
+  criaRotulo(g, "RotuloQtdBarras", QStringLiteral("Qtd Barras"), QRect(144, 0, 66, 20));
+  nBarras_ = criaEdit(g, "Edit32", QString(), QRect(212, 0, 42, 20), true);
+  criaRotulo(g, "RotuloBarraAtual", QStringLiteral("Barra"), QRect(8, 24, 40, 20));
+  barraAtual_ = criaEdit(g, "Edit35", QString(), QRect(48, 24, 30, 20), true);
+  criaRotulo(g, "RotuloCargaViga", QStringLiteral("Carga"), QRect(134, 24, 40, 20));
+  carga_ = criaEdit(g, "Edit52", QStringLiteral("0"), QRect(174, 24, 46, 20), false);
+  filtraCampo(carga_, CampoPilar::carga);
+  criaRotulo(g, "Label83", QStringLiteral("Kg/m"), QRect(222, 24, 34, 20));
+  struct Comando {
+    const char* nome;
+    const char* texto;
+    QRect lugar;
+  };
+  const Comando kComandos[] = {{"Button74", "+", QRect(80, 24, 22, 20)},
+                               {"Button75", "-", QRect(104, 24, 22, 20)},
+                               {"Button93", "Salva", QRect(8, 48, 50, 22)},
+                               {"Button108", "H Parede H Viga P/Todos", QRect(62, 48, 150, 22)},
+                               {"Button142", "Dxf", QRect(216, 48, 40, 22)}};
+  for (const Comando& c : kComandos) criaBotao(g, c.nome, QString::fromUtf8(c.texto), c.lugar);
+  auto botao = [g](const char* nome) { return g->findChild<QPushButton*>(QString::fromLatin1(nome)); };
+  connect(botao("Button74"), &QPushButton::clicked, this,
+          [this] { executa([this](ContextoVigas& c) { return passoBarra(c, campos(), +1); }); });
+  connect(botao("Button75"), &QPushButton::clicked, this,
+          [this] { executa([this](ContextoVigas& c) { return passoBarra(c, campos(), -1); }); });
+  connect(botao("Button93"), &QPushButton::clicked, this,
+          [this] { executa([this](ContextoVigas& c) { return salvaAlteracao(c, campos()); }); });
+  connect(botao("Button108"), &QPushButton::clicked, this,
+          [this] { executa([this](ContextoVigas& c) { return alturasParaTodas(c, campos()); }); });
+  connect(botao("Button142"), &QPushButton::clicked, this, [this] { executa([](ContextoVigas& c) { return dxfDaViga(c); }); });
+  camposAlteracao_->hide();
+}
+
+void PaineisVigas::constroiRetirada() {
+  retirada_ = new QFrame(area_);
+  retirada_->setObjectName(QStringLiteral("Panel15"));
+  estilizaPainel(retirada_);
+  retirada_->setFixedSize(176, 86);
+  retirada_->hide();
+  criaRotulo(retirada_, "RotuloRetiradaViga", QStringLiteral("Confirma retirada Viga"), QRect(8, 4, 160, 20));
+  struct Comando {
+    const char* nome;
+    const char* texto;
+    QRect lugar;
+    std::function<RespostaViga(ContextoVigas&)> faz;
+  };
+  const Comando kComandos[] = {
+      {"Button64", "Sim", QRect(8, 28, 50, 24), [](ContextoVigas& c) { return confirmaRetirada(c); }},
+      {"Button65", "Não", QRect(62, 28, 50, 24), [](ContextoVigas& c) { return desisteRetirada(c); }},
+      {"Button70", "Fim", QRect(116, 28, 52, 24), [](ContextoVigas& c) { return fimRetirada(c); }},
+      {"Button138", "+", QRect(8, 56, 50, 24), [](ContextoVigas& c) { return passoRetirada(c, +1); }},
+      {"Button139", "-", QRect(62, 56, 50, 24), [](ContextoVigas& c) { return passoRetirada(c, -1); }}};
+  for (const Comando& c : kComandos) {
+    QPushButton* b = criaBotao(retirada_, c.nome, QString::fromUtf8(c.texto), c.lugar);
+    connect(b, &QPushButton::clicked, this, [this, faz = c.faz] { executa(faz); });
+  }
+}
+
 void PaineisVigas::liga(const ContextoVigas& ctx, Janela janela, TratadoresComandos& tratadores) {
   ctx_ = std::make_unique<ContextoVigas>(ctx);
   janela_ = std::move(janela);
@@ -241,6 +313,14 @@ void PaineisVigas::executa(const std::function<RespostaViga(ContextoVigas&)>& co
   aplica(comando(*ctx_));
 }
 
+bool PaineisVigas::aponta(int px, int py) {
+  if (!ctx_) return false;
+  const int antes = ctx_->desenho.vigaApontada;
+  ctx_->desenho.vigaApontada =
+      vigaApontada(*ctx_, TelaParaMundoX(ctx_->vista, px), TelaParaMundoY(ctx_->vista, py));
+  return ctx_->desenho.vigaApontada != antes;
+}
+
 CamposViga PaineisVigas::campos() const {
   CamposViga c;
   c.bw = bw_->text().toStdString();
@@ -252,6 +332,8 @@ CamposViga PaineisVigas::campos() const {
   c.rebaixo = rebaixo_->text().toStdString();
   c.reboco = reboco_->text().toStdString();
   c.bordoLivre = bordoLivre_->isChecked();
+  c.apelido = apelido_->text().toStdString();
+  c.carga = carga_->text().toStdString();
   return c;
 }
 
@@ -285,6 +367,11 @@ void PaineisVigas::aplica(const RespostaViga& r) {
   texto(reboco_, r.reboco);
   texto(parede_, r.parede);
   texto(aplica_, r.aplica);
+  texto(numero_, r.numero);
+  texto(apelido_, r.apelido);
+  texto(nBarras_, r.nBarras);
+  texto(barraAtual_, r.barraAtual);
+  texto(carga_, r.carga);
   if (r.secao) {
     for (const Secao& s : kSecoes)
       if (s.secao == *r.secao) {
@@ -314,6 +401,14 @@ void PaineisVigas::aplica(const RespostaViga& r) {
   if (r.teclado)
     if (QWidget* teclado = area_->findChild<QWidget*>(QStringLiteral("Panel11"))) mostra(teclado, r.teclado);
   mostra(camposInclusao_, r.camposInclusao);
+  mostra(camposAlteracao_, r.alteracao);
+  if (r.xRetirada || r.yRetirada) {
+    const int x = std::clamp(r.xRetirada.value_or(retirada_->x()), 0, std::max(0, area_->width() - retirada_->width()));
+    const int y = std::clamp(r.yRetirada.value_or(retirada_->y()), 0, std::max(0, area_->height() - retirada_->height()));
+    retirada_->move(x, y);
+  }
+  mostra(retirada_, r.retirada);
+  if (r.retirada == true) retirada_->raise();
   if (r.direcao) painel_->findChild<QWidget*>(QStringLiteral("Button52"))->setVisible(*r.direcao);
   if (r.desfazVg) painel_->findChild<QWidget*>(QStringLiteral("Button143"))->setVisible(*r.desfazVg);
   if (r.xPainel || r.yPainel) {

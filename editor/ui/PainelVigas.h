@@ -45,10 +45,15 @@ class PaineisVigas : public QObject {
   // The beam tool picture Image61.
   void abre();
   CamposViga campos() const;
+  // The pointer moved to pixel (px, py): true when the beam a click would
+  // take changed (the window then redraws).
+  bool aponta(int px, int py);
   void aplica(const RespostaViga& r);
 
  private:
   void constroi();
+  void constroiAlteracao();
+  void constroiRetirada();
   void executa(const std::function<RespostaViga(ContextoVigas&)>& comando);
   void mostraModos();
   void desfazVigas();
@@ -72,4 +77,12 @@ class PaineisVigas : public QObject {
   QCheckBox* naoDesloca_ = nullptr;    // vigaconcretoaparente
   QCheckBox* bordoLivre_ = nullptr;    // vigafalsa
   QWidget* camposInclusao_ = nullptr;  // the include fields and the point sources
+  // The alteration controls, in the include fields' place.
+  QWidget* camposAlteracao_ = nullptr;
+  QLineEdit* numero_ = nullptr;   // Edit31
+  QLineEdit* apelido_ = nullptr;  // apelidoviga
+  QLineEdit* nBarras_ = nullptr;  // Edit32
+  QLineEdit* barraAtual_ = nullptr;  // Edit35
+  QLineEdit* carga_ = nullptr;    // Edit52
+  QFrame* retirada_ = nullptr;    // Panel15
 };

@@ -408,7 +408,8 @@ void TForm2014a::ocultaPaineis(const PaineisOcultos& paineis) {
   const std::pair<bool, const char*> kPaineis[] = {{paineis.linhasAux, "Panel9"}, {paineis.pilares, "Panel4"},
                                                    {paineis.teclado, "Panel11"}, {paineis.vigas, "Panel12"},
                                                    {paineis.lajes, "Panel14"},    {paineis.pilares, "Panel6"},
-                                                   {paineis.pilares, "Panel7"},   {paineis.pilares, "Panel10"}};
+                                                   {paineis.pilares, "Panel7"},   {paineis.pilares, "Panel10"},
+                                                   {paineis.vigas, "Panel15"}};
   for (const auto& [oculta, nome] : kPaineis)
     if (oculta)
       if (QWidget* p = findChild<QWidget*>(QString::fromLatin1(nome))) p->hide();

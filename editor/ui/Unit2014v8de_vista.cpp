@@ -87,6 +87,10 @@ void TForm2014a::movimento(int px, int py) {
     redesenha();
     return;
   }
+  if (vigas_->aponta(px, py)) {
+    redesenha();
+    return;
+  }
   // Guide lines and the rubber band: the last redraw copied back, a few lines over it.
   if (desenhaGuias(superficie_->canvas(), vista_, nav_, inicio_.cores, px, py)) superficie_->update();
 }

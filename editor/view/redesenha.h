@@ -35,6 +35,8 @@ struct EstadoDesenho {
   int vigasDestacadas[5] = {};
   // Position (1..nBarras) of the selected beam's bar shown by the alteration.
   int barraAtual = 0;
+  // The beam a click would take while alteration or removal waits (lime).
+  int vigaApontada = 0;
 
   int lajeRetirada = 0;            // slab selected for removal
   int portaJanelaSelecionada = 0;  // opening selected by the door and window commands

@@ -26,6 +26,7 @@ Marca marcaDaViga(const EstadoDesenho& e, int viga) {
   m.marcada = m.primeira;
   for (int v : e.vigasDestacadas)
     if (v > 0 && v == viga) m.marcada = true;
+  if (e.vigaApontada > 0 && viga == e.vigaApontada) m.marcada = true;
   return m;
 }
 
