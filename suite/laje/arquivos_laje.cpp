@@ -1,5 +1,6 @@
 #include "suite/laje/arquivos_laje.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -108,17 +109,16 @@ std::string retanguloLaje(const DadosLaje& laje, const std::vector<PontoModelo>&
   }
   // Only a point known from an earlier floor is written with x negative;
   // the point itself lies at |x|.
-  double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
-  for (const PontoModelo& p : c) {
-    const double x = std::abs(static_cast<double>(p.xMm)) * 0.001, y = p.yMm * 0.001;
-    xMin = std::min(xMin, x), xMax = std::max(xMax, x);
-    yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+  std::array<double, 4> x, y;
+  for (int i = 0; i < 4; ++i) {
+    x[i] = std::abs(static_cast<double>(c[i].xMm)) * 0.001;
+    y[i] = c[i].yMm * 0.001;
   }
-  r.lx = xMax - xMin;
-  r.ly = yMax - yMin;
+  r.lx = *std::max_element(x.begin(), x.end()) - *std::min_element(x.begin(), x.end());
+  r.ly = *std::max_element(y.begin(), y.end()) - *std::min_element(y.begin(), y.end());
   if (!(r.lx > 0 && r.ly > 0)) return "os cantos não formam um retângulo (largura ou altura nula)";
   // First side along x: a slab wider than tall, condicaoBorda[0] on +x.
-  const bool larga = std::abs(std::abs(c[0].xMm) - std::abs(c[1].xMm)) > std::abs(c[0].yMm - c[1].yMm);
+  const bool larga = std::abs(x[0] - x[1]) > std::abs(y[0] - y[1]);
   for (int e = 0; e < 4; ++e) r.condicao[e] = laje.condicaoBorda[larga ? e : (e + 3) % 4];
   return {};
 }
