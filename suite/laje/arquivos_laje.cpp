@@ -33,8 +33,9 @@ std::string nomeLaje(int ordem, const DadosLaje& l) {
 std::string interpretaLajes(std::string_view bytes, std::vector<DadosLaje>& lajes) {
   lajes.clear();
   if (bytes.size() < kRegistroLA || bytes.size() % kRegistroLA != 0)
-    return "tem " + std::to_string(bytes.size()) + " bytes, e deveria ter um registro inicial e um por laje, de " +
-           std::to_string(kRegistroLA) + " bytes cada";
+    return "tem " + std::to_string(bytes.size()) +
+           " bytes, e deveria ter um registro inicial e um por laje, de " + std::to_string(kRegistroLA) +
+           " bytes cada";
   const std::size_t n = bytes.size() / kRegistroLA - 1;
   for (std::size_t k = 1; k <= n; ++k) {
     std::string_view r = bytes.substr(k * kRegistroLA, kRegistroLA);

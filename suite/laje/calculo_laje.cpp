@@ -53,17 +53,20 @@ std::string calcula(int piso, ResultadoCalculo& res) {
 
   std::vector<DadosLaje> lajes;
   if (!le(caminhoLA, "O arquivo de lajes", bytes, erro)) return erro;
-  if (std::string e = interpretaLajes(bytes, lajes); !e.empty()) return "Arquivo de lajes " + caminhoLA + ": " + e + ".";
+  if (std::string e = interpretaLajes(bytes, lajes); !e.empty())
+    return "Arquivo de lajes " + caminhoLA + ": " + e + ".";
   std::vector<PontoModelo> pontos;
   if (!le(caminhoPt, "O arquivo de pontos", bytes, erro)) return erro;
-  if (std::string e = interpretaPontos(bytes, pontos); !e.empty()) return "Arquivo de pontos " + caminhoPt + ", " + e + ".";
+  if (std::string e = interpretaPontos(bytes, pontos); !e.empty())
+    return "Arquivo de pontos " + caminhoPt + ", " + e + ".";
   std::string usos;
   if (!lajes.empty() && !le(caminhoUso, "A lista de usos", usos, erro)) return erro;
 
   std::vector<ValoresLaje> valores;
   for (std::size_t k = 0; k < lajes.size(); ++k) {
     const DadosLaje& l = lajes[k];
-    const std::string nome = "Laje " + std::to_string(l.numero) + " (registro " + std::to_string(k + 1) + " de " + caminhoLA + ")";
+    const std::string nome =
+        "Laje " + std::to_string(l.numero) + " (registro " + std::to_string(k + 1) + " de " + caminhoLA + ")";
     Retangulo r;
     if (std::string e = retanguloLaje(l, pontos, r); !e.empty()) return nome + ": " + e + ".";
     EspessurasCargas esp = l.cargas;

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     std::cerr << "VortanaV10laje: " << r.mensagem << "\n";
     return 1;
   }
-  std::cout << "VortanaV10laje: reações de " << r.lajes << (r.lajes == 1 ? " laje" : " lajes") << " gravadas em "
-            << r.caminhoRlla << "\n";
+  std::cout << "VortanaV10laje: reações de " << r.lajes << (r.lajes == 1 ? " laje" : " lajes")
+            << " gravadas em " << r.caminhoRlla << "\n";
   return 0;
 }

@@ -155,11 +155,12 @@ TEST(InstalacaoExemplo, CriaCadaArquivoComOsBytesPrevistos) {
     }
   }
   fechaLista(listaUsos);
-  const std::pair<std::size_t, float> sobrecargas[] = {{1, 1.5f}, {2, 1.5f}, {4, 2.0f}, {24, 0.5f}, {27, 3.0f}};
-  for (auto [n, carga] : sobrecargas)
-    EXPECT_EQ(platform::decodeFloat32(reinterpret_cast<const unsigned char*>(bytesUsos.data() + n * 104 + 100)),
-              carga)
-        << n;
+  const std::pair<std::size_t, float> sobrecargas[] = {
+      {1, 1.5f}, {2, 1.5f}, {4, 2.0f}, {24, 0.5f}, {27, 3.0f}};
+  for (auto [n, carga] : sobrecargas) {
+    const auto* registro = reinterpret_cast<const unsigned char*>(bytesUsos.data() + n * 104);
+    EXPECT_EQ(platform::decodeFloat32(registro + 100), carga) << n;
+  }
 
   std::vector<int> padroes = inteiros(le("obras/DEMO/PadUsoReboReves.par"));
   ASSERT_EQ(padroes.size(), 6u);

@@ -44,7 +44,8 @@ TEST(AreasLaje, RegioesEReacoesDeCasosCalculadosAMao) {
     ASSERT_TRUE(laje::areasBordos(c.r, area)) << c.nome;
     for (int e = 0; e < 4; ++e) {
       EXPECT_NEAR(area[e], c.area[e], 5e-5) << c.nome << " bordo " << e + 1;
-      EXPECT_NEAR(c.p * area[e] / laje::comprimentoBorda(c.r, e), c.v[e], 5e-4) << c.nome << " bordo " << e + 1;
+      EXPECT_NEAR(c.p * area[e] / laje::comprimentoBorda(c.r, e), c.v[e], 5e-4)
+          << c.nome << " bordo " << e + 1;
     }
   }
 }

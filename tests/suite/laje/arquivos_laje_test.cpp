@@ -13,7 +13,8 @@ namespace {
 
 TEST(CargasLaje, PesosEmKgfPorMetroQuadrado) {
   struct Caso {
-    laje::EspessurasCargas e;  // altura, contrapiso, revestimento (cm), adicional (kgf/m²), sobrecarga (kN/m²)
+    // altura, contrapiso, revestimento (cm), adicional (kgf/m²), sobrecarga (kN/m²)
+    laje::EspessurasCargas e;
     double total, variavel;    // kgf/m²
   };
   const Caso casos[] = {

@@ -26,7 +26,8 @@ struct Saida {
 // soErros: only the standard error is kept.
 Saida roda(const std::string& argumentos, bool soErros = false) {
   Saida s;
-  std::string cmd = std::string("'") + VORTANA_LAJE + "' " + argumentos + (soErros ? " 2>&1 >/dev/null" : " 2>&1");
+  std::string cmd =
+      std::string("'") + VORTANA_LAJE + "' " + argumentos + (soErros ? " 2>&1 >/dev/null" : " 2>&1");
   std::FILE* p = popen(cmd.c_str(), "r");
   if (!p) return s;
   char buf[4096];
@@ -142,7 +143,9 @@ TEST(ProgramaLaje, EntradaDefeituosaNaoDeixaArquivoDeReacoes) {
       {"sem LA", [](const RaizTemporaria& r, Piso&) { fs::remove(r.caminho() + "/obras/OBRA/OBRALA.2"); },
        "O arquivo de lajes "},
       {"LA curto",
-       [](const RaizTemporaria& r, Piso& p) { r.escreve("obras/OBRA/OBRALA.2", bytesLA(p.lajes).substr(0, 1500)); },
+       [](const RaizTemporaria& r, Piso& p) {
+         r.escreve("obras/OBRA/OBRALA.2", bytesLA(p.lajes).substr(0, 1500));
+       },
        "tem 1500 bytes"},
       {"laje sem cantos",
        [](const RaizTemporaria& r, Piso& p) {
@@ -186,7 +189,8 @@ TEST(ProgramaLaje, EntradaDefeituosaNaoDeixaArquivoDeReacoes) {
   RaizTemporaria raiz;
   Saida s = roda("2 cad", true);
   EXPECT_EQ(s.status, 1);
-  EXPECT_NE(s.texto.find("O arquivo da obra ativa " + raiz.caminho() + "/tabelas/ObraAtiva.par não encontrado"),
+  EXPECT_NE(s.texto.find("O arquivo da obra ativa " + raiz.caminho() +
+                         "/tabelas/ObraAtiva.par não encontrado"),
             std::string::npos)
       << s.texto;
 }
