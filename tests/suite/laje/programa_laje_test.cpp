@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "obra_laje_teste.h"
+#include "platform/program.h"
 #include "platform/text_file.h"
 
 namespace fs = std::filesystem;
@@ -24,10 +25,9 @@ struct Saida {
 };
 
 // soErros: only the standard error is kept.
-Saida roda(const std::string& argumentos, bool soErros = false) {
+Saida roda(const std::string& argumentos, bool soErros = false, const std::string& programa = VORTANA_LAJE) {
   Saida s;
-  std::string cmd =
-      std::string("'") + VORTANA_LAJE + "' " + argumentos + (soErros ? " 2>&1 >/dev/null" : " 2>&1");
+  std::string cmd = "'" + programa + "' " + argumentos + (soErros ? " 2>&1 >/dev/null" : " 2>&1");
   std::FILE* p = popen(cmd.c_str(), "r");
   if (!p) return s;
   char buf[4096];
@@ -121,6 +121,21 @@ TEST(ProgramaLaje, GravaAsReacoesDeCadaLajeNaOrdemDoArquivo) {
   EXPECT_NEAR(r[0] * 6 + r[1] * 3 + r[3] * 3, p * 18, 1e-4);
   EXPECT_NEAR(r[4] * 6 + r[5] * 3 + r[7] * 3, q * 18, 1e-4);
   EXPECT_NEAR(r[1], r[3], 1e-6);
+}
+
+// The export's command line finds the program where run.sh links it into
+// the installation, and the floor's reactions arrive.
+TEST(ProgramaLaje, LinhaDeComandoDaExportacaoChegaAoPrograma) {
+  RaizTemporaria raiz;
+  Piso piso;
+  plantaObra(raiz, 3, piso.lajes, piso.pontos);
+  fs::create_symlink(VORTANA_LAJE, raiz.caminho() + "/VortanaV10laje");
+  platform::Command c = platform::resolveCommand("c:\\vortana.v10\\VortanaV10laje.exe 3 cad");
+  ASSERT_EQ(c.executable, raiz.caminho() + "/VortanaV10laje") << c.missing;
+  ASSERT_EQ(c.arguments, (std::vector<std::string>{"3", "cad"}));
+  Saida s = roda(c.arguments[0] + " " + c.arguments[1], false, c.executable);
+  ASSERT_EQ(s.status, 0) << s.texto;
+  EXPECT_EQ(valores(raiz.le("obras/OBRA/OBRARLLA.3")).size(), 36u);
 }
 
 TEST(ProgramaLaje, PisoSemLajesGravaArquivoVazio) {
