@@ -44,7 +44,7 @@ std::string calcula(int piso, ResultadoCalculo& res) {
   if (ErroLeitura e = interpretaObraAtivaPar(bytes, codigo); !e.ok())
     return "Arquivo " + caminhoObra + ": " + e.texto + ".";
   if (std::string motivo = platform::checkProjectCode(codigo); !motivo.empty())
-    return "Código de obra inválido em " + caminhoObra + ": " + motivo;
+    return "Código de obra inválido em " + caminhoObra + ": " + motivo + ".";
 
   res.caminhoRlla = platform::projectPath(codigo, nomeArquivo(codigo, "RLLA", piso));
   const std::string caminhoLA = platform::projectPath(codigo, nomeArquivo(codigo, "LA", piso));

@@ -208,6 +208,11 @@ TEST(ProgramaLaje, EntradaDefeituosaNaoDeixaArquivoDeReacoes) {
                          "/tabelas/ObraAtiva.par não encontrado"),
             std::string::npos)
       << s.texto;
+  // A code that would name a folder outside the projects is refused.
+  raiz.escreve("tabelas/ObraAtiva.par", "../OBRA\r\n1\r\n1\r\n");
+  s = roda("2 cad", true);
+  EXPECT_EQ(s.status, 1);
+  EXPECT_NE(s.texto.find("Código de obra inválido em "), std::string::npos) << s.texto;
 }
 
 TEST(ProgramaLaje, LinhaDeComandoInvalidaMostraOUso) {
