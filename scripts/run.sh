@@ -53,9 +53,11 @@ fi
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   # The programs start one another by their installed names
-  # (c:\vortana.v10\VortanaV10a.exe, c:\vortana.v10\VortanaV10DesenhosArq).
+  # (c:\vortana.v10\VortanaV10a.exe, c:\vortana.v10\VortanaV10DesenhosArq,
+  # c:\vortana.v10\VortanaV10laje.exe, which the export starts).
   ln -sfn "$PWD/build/menu/VortanaV10a" "$raiz/VortanaV10a"
   ln -sfn "$PWD/build/editor/ui/VortanaV10DesenhosArq" "$raiz/VortanaV10DesenhosArq"
+  ln -sfn "$PWD/build/suite/laje/VortanaV10laje" "$raiz/VortanaV10laje"
   exec build/menu/VortanaV10a 124
 fi
 
@@ -65,6 +67,8 @@ sessao=$repo/build/sessao_exemplo
 rm -rf "$sessao"
 mkdir -p "$sessao"
 build/suite/vortana_instalacao --force "$sessao/raiz" >/dev/null
+# The slab calculation, so that an export in the session gets its reactions.
+ln -sfn "$repo/build/suite/laje/VortanaV10laje" "$sessao/raiz/VortanaV10laje"
 status=0
 sessao_exemplo "$sessao" "$sessao/raiz" editor.png || status=$?
 echo "Sem tela: sessão de exemplo do editor reproduzida fora da tela (estado $status)."

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/binary_file.h"
 #include "platform/text_file.h"
+#include "suite/laje/registro_uso.h"
 
 namespace instalacao {
 
@@ -64,41 +66,48 @@ constexpr const char* kAplicacoes[] = {
 // Record numbers are the usage numbers that the slab capture gives from a
 // room's name: 1 bedrooms, living rooms; 2 kitchens, bathrooms; 3 pantry and
 // service area; 4 laundry; 8 corridor and hall; 18 library; 24 ceiling and
-// roof; 27 garage; 29 terrace; 31 shop; 32 restaurant.
-constexpr const char* kUsos[] = {
-    "(reservado)",                 // 0
-    "Dormitório, sala e copa",     // 1
-    "Cozinha e banheiro",          // 2
-    "Despensa e área de serviço",  // 3
-    "Lavanderia",                  // 4
-    "Escritório",
-    "Sala de reuniões",
-    "Escada",
-    "Corredor e hall",             // 8
-    "Sala de aula",
-    "Auditório",                   // 10
-    "Academia de ginástica",
-    "Arquivo",
-    "Casa de máquinas",
-    "Depósito",
-    "Salão de festas",             // 15
-    "Consultório",
-    "Laboratório",
-    "Biblioteca",                  // 18
-    "Enfermaria",
-    "Vestiário",                   // 20
-    "Sacada",
-    "Rampa",
-    "Cinema e teatro",
-    "Forro e cobertura",           // 24
-    "Casa de bombas",
-    "Caixa d'água",
-    "Garagem e estacionamento",    // 27
-    "Escada de uso público",
-    "Terraço",                     // 29
-    "Área de lazer",               // 30
-    "Loja",                        // 31
-    "Restaurante",                 // 32
+// roof; 27 garage; 29 terrace; 31 shop; 32 restaurant. Each record holds the
+// usage's name and, in its last four bytes, its live load in kN/m² (layout
+// in suite/laje/registro_uso.h), which the slab calculation adds to the
+// slab's own loads.
+struct Uso {
+  const char* nome;
+  double sobrecarga;  // kN/m²
+};
+constexpr Uso kUsos[] = {
+    {"(reservado)", 0.0},                 // 0
+    {"Dormitório, sala e copa", 1.5},     // 1
+    {"Cozinha e banheiro", 1.5},          // 2
+    {"Despensa e área de serviço", 2.0},  // 3
+    {"Lavanderia", 2.0},                  // 4
+    {"Escritório", 2.0},
+    {"Sala de reuniões", 3.0},
+    {"Escada", 2.5},
+    {"Corredor e hall", 3.0},             // 8
+    {"Sala de aula", 3.0},
+    {"Auditório", 4.0},                   // 10
+    {"Academia de ginástica", 5.0},
+    {"Arquivo", 5.0},
+    {"Casa de máquinas", 7.5},
+    {"Depósito", 5.0},
+    {"Salão de festas", 5.0},             // 15
+    {"Consultório", 2.0},
+    {"Laboratório", 3.0},
+    {"Biblioteca", 2.5},                  // 18
+    {"Enfermaria", 2.0},
+    {"Vestiário", 2.0},                   // 20
+    {"Sacada", 2.0},
+    {"Rampa", 3.0},
+    {"Cinema e teatro", 4.0},
+    {"Forro e cobertura", 0.5},           // 24
+    {"Casa de bombas", 7.5},
+    {"Caixa d'água", 10.0},
+    {"Garagem e estacionamento", 3.0},    // 27
+    {"Escada de uso público", 3.0},
+    {"Terraço", 2.0},                     // 29
+    {"Área de lazer", 3.0},               // 30
+    {"Loja", 4.0},                        // 31
+    {"Restaurante", 3.0},                 // 32
 };
 constexpr const char* kParedes[] = {
     "(reservado)", "Sem parede", "Tijolo cerâmico 9 cm", "Tijolo cerâmico 14 cm",
@@ -168,6 +177,19 @@ std::string lista(std::span<const char* const> nomes, std::size_t tamanho) {
   return b;
 }
 
+// The usage list: name records with the live load at the end of each.
+std::string listaUsos() {
+  std::string b(std::size(kUsos) * laje::kRegistroUso, '\0');
+  for (std::size_t i = 0; i < std::size(kUsos); ++i) {
+    const std::size_t inicio = i * laje::kRegistroUso;
+    std::string nome = platform::utf8ToCp1252(kUsos[i].nome).substr(0, laje::kMaxNomeUso);
+    b.replace(inicio, nome.size(), nome);
+    platform::encodeFloat32(static_cast<float>(kUsos[i].sobrecarga),
+                            reinterpret_cast<unsigned char*>(&b[inicio + laje::kPosicaoSobrecarga]));
+  }
+  return b;
+}
+
 std::string padroes() {
   platform::TextWriter w;
   for (int v : kPadroes) w.integer(v);
@@ -220,7 +242,7 @@ std::vector<Arquivo> arquivos(const std::string& plantaDxf) {
       {naObra("PadUsoReboReves.par"), padroes()},
       {naObra("vort_aplica.dbN"), lista(kAplicacoes, kRegistroLista)},
       {naObra("vort_reveste.dbN"), lista(kRevestimentos, kRegistroLista)},
-      {naObra("vort_usolaje.dbN"), lista(kUsos, kRegistroLista)},
+      {naObra("vort_usolaje.dbN"), listaUsos()},
       {naObra("Vort_Parede.dbN"), lista(kParedes, kRegistroParede)},
       {naObra("PortaJanela.par"), portaJanela()},
       {naObra("DEMO.PPI"), parametros(kValoresPilar, {{21, kLarguraPilar}, {23, kProfundidadePilar}})},
@@ -247,7 +269,7 @@ std::vector<std::string> resumo(std::string (*mapeia)(std::string_view)) {
       "    DEMO.edi, " + std::to_string(std::size(kPisos)) + " pisos: " + pisos,
       "    listas: vort_aplica.dbN (" + registros(std::size(kAplicacoes)) + "), vort_reveste.dbN (" +
           registros(std::size(kRevestimentos)) + "), vort_usolaje.dbN (" + registros(std::size(kUsos)) +
-          "), Vort_Parede.dbN (" + registros(std::size(kParedes)) + ")",
+          ", com a sobrecarga de cada uso), Vort_Parede.dbN (" + registros(std::size(kParedes)) + ")",
       "    PadUsoReboReves.par, PortaJanela.par (janelas " + decimal(kAlturaJanelaPadrao) + " m, portas " +
           decimal(kAlturaPortaPadrao) + " m), DEMO.PPI (pilar " + std::to_string(kLarguraPilar) + " x " +
           std::to_string(kProfundidadePilar) + " cm), DEMO.PVI (viga " + std::to_string(kLarguraViga) +

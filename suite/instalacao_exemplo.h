@@ -1,6 +1,8 @@
 #pragma once
 // The sample installation: the shared tables and one project, DEMO, as the
 // suite's other programs would have left them, ready for the editor.
+// The slab-usage list vort_usolaje.dbN carries each usage's live load after
+// its name (record layout in suite/laje/registro_uso.h).
 #include <string>
 #include <string_view>
 #include <vector>

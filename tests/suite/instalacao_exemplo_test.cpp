@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/binary_file.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
 #include "editor/startup/inicio.h"
+#include "editor/startup/listas_projeto.h"
 #include <memory>
 #include "support/test_support.h"
 
@@ -64,12 +66,12 @@ std::vector<int> inteiros(const std::string& bytes) {
 }
 
 // The names of a list file; every record must be a NUL-terminated name
-// followed by zeros only.
-std::vector<std::string> nomes(const std::string& bytes, std::size_t tamanho) {
+// followed by zeros only, up to `fimNome` bytes of the record when given.
+std::vector<std::string> nomes(const std::string& bytes, std::size_t tamanho, std::size_t fimNome = 0) {
   EXPECT_EQ(bytes.size() % tamanho, 0u);
   std::vector<std::string> r;
   for (std::size_t k = 0; k + tamanho <= bytes.size(); k += tamanho) {
-    std::string rec = bytes.substr(k, tamanho);
+    std::string rec = bytes.substr(k, fimNome ? fimNome : tamanho);
     std::size_t fim = rec.find('\0');
     EXPECT_NE(fim, std::string::npos) << "registro " << r.size();
     EXPECT_EQ(rec.find_first_not_of('\0', fim), std::string::npos) << "registro " << r.size();
@@ -122,7 +124,8 @@ TEST(InstalacaoExemplo, CriaCadaArquivoComOsBytesPrevistos) {
   // The lists, and the defaults that point into them.
   std::vector<std::string> reveste = nomes(le("obras/DEMO/vort_reveste.dbN"), 104);
   std::vector<std::string> aplica = nomes(le("obras/DEMO/vort_aplica.dbN"), 104);
-  std::vector<std::string> usos = nomes(le("obras/DEMO/vort_usolaje.dbN"), 104);
+  const std::string bytesUsos = le("obras/DEMO/vort_usolaje.dbN");
+  std::vector<std::string> usos = nomes(bytesUsos, 104, 100);
   std::vector<std::string> paredes = nomes(le("obras/DEMO/Vort_Parede.dbN"), 116);
   for (const auto* lista : {&reveste, &aplica, &usos, &paredes}) {
     ASSERT_GE(lista->size(), 2u);
@@ -138,6 +141,27 @@ TEST(InstalacaoExemplo, CriaCadaArquivoComOsBytesPrevistos) {
     ASSERT_LT(n, usos.size());
     EXPECT_NE(usos[n].find(palavra), std::string::npos) << n << " " << usos[n];
   }
+  // Each usage record ends with its live load (kN/m², float at byte 100); the editor's
+  // list reader still finds only the name.
+  ListaProjeto listaUsos;
+  ASSERT_TRUE(abreLista(listaUsos, raiz + "/obras/DEMO/vort_usolaje.dbN", kRegistroUsoLaje));
+  EXPECT_EQ(listaUsos.maiorRegistro, static_cast<int>(usos.size()) - 1);
+  for (std::size_t k = 0; k < usos.size(); ++k) {
+    EXPECT_EQ(nomeRegistroUtf8(listaUsos, static_cast<int>(k)), usos[k]) << k;
+    const float carga = platform::decodeFloat32(
+        reinterpret_cast<const unsigned char*>(bytesUsos.data() + k * 104 + 100));
+    if (k > 0) {
+      EXPECT_TRUE(carga >= 0.5f && carga <= 10.0f) << k << " " << carga;
+    }
+  }
+  fechaLista(listaUsos);
+  const std::pair<std::size_t, float> sobrecargas[] = {
+      {1, 1.5f}, {2, 1.5f}, {4, 2.0f}, {24, 0.5f}, {27, 3.0f}};
+  for (auto [n, carga] : sobrecargas) {
+    const auto* registro = reinterpret_cast<const unsigned char*>(bytesUsos.data() + n * 104);
+    EXPECT_EQ(platform::decodeFloat32(registro + 100), carga) << n;
+  }
+
   std::vector<int> padroes = inteiros(le("obras/DEMO/PadUsoReboReves.par"));
   ASSERT_EQ(padroes.size(), 6u);
   const std::vector<std::string>* listaDoPadrao[] = {&reveste, &aplica, &aplica, &usos, &paredes, &paredes};
