@@ -145,7 +145,8 @@ RespostaVinculos abreVinculos(ContextoVinculos& ctx) {
 RespostaVinculos passaVinculo(ContextoVinculos& ctx, int delta) {
   RespostaVinculos r;
   int& atual = ctx.vinculos.vinculoAtual;
-  for (int i = atual + delta; i >= 1 && i <= contagem(ctx.piso.vinculos); i += delta)
+  const int passo = delta < 0 ? -1 : 1;
+  for (int i = atual + passo; i >= 1 && i <= contagem(ctx.piso.vinculos); i += passo)
     if (vinculoVivo(ctx.piso, i)) {
       atual = i;
       break;
