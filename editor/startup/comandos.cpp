@@ -13,7 +13,7 @@ PaineisOcultos LimpaComandos(EstadoComandos& estado, Navegacao& nav) {
   limpo.tecladoAlvo = estado.tecladoAlvo;
   estado = limpo;
   terminaNavegacao(nav);
-  return {true, true, true, true, true};
+  return {true, true, true, true, true, true};
 }
 
 PaineisOcultos cancelaComandos(EstadoComandos& estado, Navegacao& nav, Porta& porta) {

@@ -73,6 +73,7 @@ struct PaineisOcultos {
   bool teclado = false;    // Panel11
   bool vigas = false;      // Panel12
   bool lajes = false;      // Panel14
+  bool vinculos = false;   // Panel24
 };
 
 // The prompt line after the cancel picture: nine blanks.

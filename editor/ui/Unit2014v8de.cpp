@@ -25,6 +25,7 @@
 #include "editor/ui/PainelSelecaoPiso.h"
 #include "editor/ui/PainelTeclado.h"
 #include "editor/ui/PainelVigas.h"
+#include "editor/ui/PainelVinculos.h"
 #include "editor/ui/PortaQt.h"
 #include "editor/ui/SuperficieDesenho.h"
 #include "editor/ui/Unit3.h"
@@ -104,6 +105,7 @@ void TForm2014a::constroi() {
   navegacaoPainel_ = new PainelNavegacao(area_);
   pilares_ = new PaineisPilares(area_);
   vigas_ = new PaineisVigas(area_, navegacaoPainel_);
+  vinculos_ = new PainelVinculos(area_);
   selecao_ = new PainelSelecaoPiso(area_);
   calibracao_ = new PainelCalibracao(area_);
   camadas_ = new PainelCamadas(*piso_, obra_, inicio_.cores, desenho_, area_);
@@ -255,6 +257,7 @@ void TForm2014a::ligaJanelas(TForm3* caixa, TSalvalancamento* salvamento) {
   connect(salvamento_, &TSalvalancamento::salvaPedido, this, [this] { salva(); });
   ligaPilares();
   ligaVigas();
+  ligaVinculos();
 }
 
 void TForm2014a::inicia() {
@@ -409,7 +412,7 @@ void TForm2014a::ocultaPaineis(const PaineisOcultos& paineis) {
                                                    {paineis.teclado, "Panel11"}, {paineis.vigas, "Panel12"},
                                                    {paineis.lajes, "Panel14"},    {paineis.pilares, "Panel6"},
                                                    {paineis.pilares, "Panel7"},   {paineis.pilares, "Panel10"},
-                                                   {paineis.vigas, "Panel15"}};
+                                                   {paineis.vigas, "Panel15"},    {paineis.vinculos, "Panel24"}};
   for (const auto& [oculta, nome] : kPaineis)
     if (oculta)
       if (QWidget* p = findChild<QWidget*>(QString::fromLatin1(nome))) p->hide();

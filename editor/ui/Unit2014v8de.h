@@ -36,6 +36,7 @@ class PainelSelecaoPiso;
 class PainelTeclado;
 class PaineisPilares;
 class PaineisVigas;
+class PainelVinculos;
 class PortaQt;
 class QLabel;
 class QLineEdit;
@@ -69,6 +70,7 @@ class TForm2014a : public QWidget {
   EstadoInicio& estadoInicio() { return inicio_; }
   EstadoComandos& comandos() { return comandos_; }
   EstadoAjuda& ajuda() { return ajuda_; }
+  const EstadoDesenho& desenho() const { return desenho_; }
   // The slots where each command plugs its handling of a click.
   TratadoresComandos& tratadores() { return tratadores_; }
   SuperficieDesenho* superficie() const { return superficie_; }
@@ -134,6 +136,8 @@ class TForm2014a : public QWidget {
   void ligaPilares();
   // The beam panel (Unit2014v8de_vigas.cpp).
   void ligaVigas();
+  // The beam links panel (Unit2014v8de_vinculos.cpp).
+  void ligaVinculos();
 
   // Floor manipulation, the consistency restart and help mode
   // (Unit2014v8de_pisos.cpp).
@@ -187,6 +191,7 @@ class TForm2014a : public QWidget {
   QProgressBar* indicadorAtividade_ = nullptr;
   PaineisPilares* pilares_ = nullptr;
   PaineisVigas* vigas_ = nullptr;
+  PainelVinculos* vinculos_ = nullptr;
   PainelManipulaPiso* manipula_ = nullptr;
   AjudaDeCampo* bolha_ = nullptr;
 };
