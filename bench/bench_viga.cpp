@@ -1,6 +1,8 @@
-// Creating one beam on a busy floor: 200 pillars and 150 beams of 7 bars
-// (1 050 bars); the new beam, 19 m long, crosses 20 of the beams and 10 of
+// Beams on a busy floor: 200 pillars and 150 beams of 7 bars (1 050 bars).
+// Creating one: the new beam, 19 m long, crosses 20 of the beams and 10 of
 // the pillars, so its walk splits it 30 times and adjusts 20 beams.
+// Selecting one by a click (every beam's reference line measured) and
+// removing one (the slab check and every other beam's node lists walked).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,6 +11,7 @@
 #include "editor/architecture/escala.h"
 #include "editor/architecture/linhas_aux.h"
 #include "editor/beams/criacao_viga.h"
+#include "editor/beams/edicao_viga.h"
 #include "editor/pillars/geometria_pilar.h"
 #include "editor/startup/comandos.h"
 #include "editor/view/canvas.h"
@@ -137,6 +140,29 @@ void BM_CriaVigaCruzando20VigasE10Pilares(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CriaVigaCruzando20VigasE10Pilares)->Unit(benchmark::kMillisecond);
+
+void BM_SelecionaVigaPorClique(benchmark::State& state) {
+  Cena c;
+  *c.piso = *c.modelo;
+  for (auto _ : state) {
+    const int v = vigaMaisProxima(*c.piso, 9.3, 14.0);
+    if (v == 0) state.SkipWithError("nenhuma viga");
+    benchmark::DoNotOptimize(v);
+  }
+}
+BENCHMARK(BM_SelecionaVigaPorClique)->Unit(benchmark::kMillisecond);
+
+void BM_RetiraViga(benchmark::State& state) {
+  Cena c;
+  for (auto _ : state) {
+    state.PauseTiming();
+    *c.piso = *c.modelo;
+    state.ResumeTiming();
+    // A level beam in the middle of the slots: its slot stays empty.
+    if (!retiraVigaDoPiso(*c.piso, 85)) state.SkipWithError("a viga não saiu");
+  }
+}
+BENCHMARK(BM_RetiraViga)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -25,8 +25,6 @@ constexpr double kPassoReboco = 0.5, kMaiorReboco = 7;  // cm
 constexpr int kAfastamentoPainel = 50, kMargemPainel = 200;
 constexpr int kEsquerdaPainelFixo = 65;
 
-bool noPisoFundacao(const ObraAtiva& obra) { return obra.nPisos > 0 && obra.pisoAtivo == obra.nPisos; }
-
 int pilaresPresentes(const Piso& piso) {
   int n = 0;
   for (int i = 1; i <= contagem(piso.pilares); ++i) n += piso.pilares[i].presente();

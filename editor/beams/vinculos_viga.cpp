@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kEsquerdaPainelVinculos = 33;
 
-bool noPisoFundacao(const ObraAtiva& obra) { return obra.nPisos > 0 && obra.pisoAtivo == obra.nPisos; }
-
 bool vigaPresente(const Piso& piso, int viga) {
   return viga >= 1 && viga <= contagem(piso.vigas) && piso.vigas[viga].presente();
 }

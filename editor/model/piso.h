@@ -251,6 +251,10 @@ struct ObraAtiva {
 
 constexpr int kModoArquitetura = 10;
 
+// The active floor is the foundation floor, the project's last one, which
+// has pillars only.
+inline bool noPisoFundacao(const ObraAtiva& obra) { return obra.nPisos > 0 && obra.pisoAtivo == obra.nPisos; }
+
 // Every command that changes the floor's tables (or the header saved with
 // them) calls this once the change is made: the unsaved picture shows, and
 // closing the editor or changing floors saves first. The window shows the
