@@ -62,8 +62,9 @@ RespostaViga fimRetirada(ContextoVigas& ctx);
 bool retiraVigaDoPiso(Piso& piso, int viga);
 
 // "Ajusta balanco < 10 cm": loose end bars of at most 10 cm beyond a beam
-// junction dropped. True when anything was trimmed (the floor then changed).
-bool ajustaBalancoCurto(Piso& piso);
+// junction dropped. True when anything was trimmed; the floor is then
+// marked changed.
+bool ajustaBalancoCurto(Piso& piso, ObraAtiva& obra);
 
 // While alteration or removal waits for a click: the beam a click at
 // (x, y) would take, else 0.

@@ -111,7 +111,7 @@ bool retiraVigaDoPiso(Piso& piso, int viga) {
   return true;
 }
 
-bool ajustaBalancoCurto(Piso& piso) {
+bool ajustaBalancoCurto(Piso& piso, ObraAtiva& obra) {
   bool mudou = false;
   for (int i = 1; i <= contagem(piso.vigas); ++i) {
     if (!temBarras(piso, i) || piso.vigas[i].nBarras < 2) continue;
@@ -152,6 +152,7 @@ bool ajustaBalancoCurto(Piso& piso) {
       mudou = true;
     }
   }
+  if (mudou) marcaPisoAlterado(obra);
   return mudou;
 }
 

@@ -328,7 +328,9 @@ TEST(BalancoCurto, PontaSoltaAteDezCentimetrosCai) {
     BarraViga& solta = t.piso->barras[t.piso->vigas[1].barra[2]];
     ASSERT_GE(solta.nVigasInicio, 1);
     solta.eixoFim.x = solta.eixoIni.x + c.ponta;
-    EXPECT_EQ(ajustaBalancoCurto(*t.piso), c.barras == 1) << c.ponta;
+    t.obra.pisoNaoSalvo = 0;
+    EXPECT_EQ(ajustaBalancoCurto(*t.piso, t.obra), c.barras == 1) << c.ponta;
+    EXPECT_EQ(t.obra.pisoNaoSalvo, c.barras == 1 ? 1 : 0) << c.ponta;
     const Viga& v = t.piso->vigas[1];
     EXPECT_EQ(v.nBarras, c.barras) << c.ponta;
     if (c.barras == 1) {
