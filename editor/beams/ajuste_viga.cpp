@@ -36,13 +36,6 @@ bool noNoEixo(const BarraViga& met, const BarraViga& nova, Secao& s) {
   return true;
 }
 
-void poeExtremos(Viga& v, bool inicio, const Secao& s) {
-  for (int i = 0; i < 3; ++i) {
-    v.xExtremos[inicio ? i : 3 + i] = s.f[i].x;
-    v.yExtremos[inicio ? i : 3 + i] = s.f[i].y;
-  }
-}
-
 double comprimento(const BarraViga& b) { return distancia(b.face1Ini, b.face1Fim); }
 
 // The met beam ends (or starts) inside the new one: its bar's section on

@@ -21,6 +21,13 @@ void poeFim(BarraViga& b, const Secao& s) {
   b.face2Fim = s.f[2];
 }
 
+void poeExtremos(Viga& v, bool inicio, const Secao& s) {
+  for (int i = 0; i < 3; ++i) {
+    v.xExtremos[inicio ? i : 3 + i] = s.f[i].x;
+    v.yExtremos[inicio ? i : 3 + i] = s.f[i].y;
+  }
+}
+
 Segmento linhaBarra(const BarraViga& b, int i) {
   switch (i) {
     case 0: return {b.face1Ini, b.face1Fim};

@@ -28,6 +28,8 @@ Secao secaoInicio(const BarraViga& b);
 Secao secaoFim(const BarraViga& b);
 void poeInicio(BarraViga& b, const Secao& s);
 void poeFim(BarraViga& b, const Secao& s);
+// The beam's own start (or end) values: xExtremos/yExtremos from a section.
+void poeExtremos(Viga& v, bool inicio, const Secao& s);
 
 // Line i (0 face1, 1 eixo, 2 face2) of a bar, start to end.
 struct Segmento {

@@ -40,15 +40,6 @@ bool mesmaSecao(const Secao& a, const Secao& b) {
 
 bool adjacentes(int a, int b) { return std::abs(a - b) == 1 || std::abs(a - b) == 3; }
 
-// A beam read from the files whose list names only bars of the table.
-bool vigaUtil(const Piso& piso, int i) {
-  const Viga& v = piso.vigas[i];
-  if (v.nBarras < 1 || v.nBarras > kMaxBarrasViga) return false;
-  for (int k = 1; k <= v.nBarras; ++k)
-    if (v.barra[k] < 1 || v.barra[k] > contagem(piso.barras)) return false;
-  return true;
-}
-
 // The crossings of each of a bar's three lines with the two face lines of
 // a met bar: the nearer and the farther from the line's start. False when
 // the lines are parallel.
@@ -204,10 +195,7 @@ void pilarNaPonta(Criacao& c, int P, bool inicio) {
   }
   if (inicio) poeInicio(b, no);
   else poeFim(b, no);
-  for (int i = 0; i < 3; ++i) {
-    v.xExtremos[inicio ? i : 3 + i] = extremo.f[i].x;
-    v.yExtremos[inicio ? i : 3 + i] = extremo.f[i].y;
-  }
+  poeExtremos(v, inicio, extremo);
 }
 
 void vigasNaPonta(Criacao& c, bool inicio) {
@@ -271,10 +259,7 @@ void vigasNaPonta(Criacao& c, bool inicio) {
     if (inicio) poeInicio(b, no);
     else poeFim(b, no);
   }
-  for (int i = 0; i < 3; ++i) {
-    v.xExtremos[inicio ? i : 3 + i] = no.f[i].x;
-    v.yExtremos[inicio ? i : 3 + i] = no.f[i].y;
-  }
+  poeExtremos(v, inicio, no);
   const BarraViga nova = c.barraDe(c.viga, inicio ? 1 : v.nBarras);
   for (int j = 1; j <= n && !c.falhou(); ++j) {
     Viga& mv = p.vigas[lista[j]];
@@ -701,7 +686,7 @@ int criaVigaNoPiso(ContextoVigas& ctx, const CamposViga& campos) {
     v.pilarFim = ultima.pilarFim;
     v.fimLivre = 0;
     const Secao s = secaoFim(ultima);
-    for (int i = 0; i < 3; ++i) v.xExtremos[3 + i] = s.f[i].x, v.yExtremos[3 + i] = s.f[i].y;
+    poeExtremos(v, false, s);
   }
   return slot;
 }

@@ -28,20 +28,6 @@ double inclinacao(const BarraViga& b) {
   return (b.eixoFim.y - b.eixoIni.y) / dx;
 }
 
-bool vigaUsavel(const Piso& piso, int i) {
-  if (i < 1 || i > contagem(piso.vigas)) return false;
-  const Viga& v = piso.vigas[i];
-  if (v.nBarras < 1 || v.nBarras > kMaxBarrasViga) return false;
-  for (int k = 1; k <= v.nBarras; ++k)
-    if (v.barra[k] < 1 || v.barra[k] > contagem(piso.barras)) return false;
-  return true;
-}
-
-const BarraViga& barraDe(const Piso& piso, int viga, int k) {
-  return piso.barras[piso.vigas[viga].barra[k]];
-}
-BarraViga& barraDe(Piso& piso, int viga, int k) { return piso.barras[piso.vigas[viga].barra[k]]; }
-
 // The bar that stands for the beam's direction: the first that runs on in
 // line with the one before it, else the first.
 const BarraViga& barraReferencia(const Piso& piso, int i) {
@@ -58,7 +44,7 @@ std::string inteiro(double v) { return std::to_string(std::lround(v)); }
 // The selected beam, when it can be altered.
 int selecionada(const ContextoVigas& ctx) {
   const int i = ctx.desenho.vigaSelecionada;
-  return vigaUsavel(ctx.piso, i) ? i : 0;
+  return vigaUtil(ctx.piso, i) ? i : 0;
 }
 
 // The fields of the current bar of the selected beam.
@@ -132,7 +118,7 @@ int vigaMaisProxima(const Piso& piso, double x, double y) {
   int melhor = 0;
   double menor = 99999;
   for (int i = 1; i <= contagem(piso.vigas); ++i) {
-    if (!vigaUsavel(piso, i)) continue;
+    if (!vigaUtil(piso, i)) continue;
     const BarraViga& b = barraReferencia(piso, i);
     const double d = DistanciaReta(b.eixoIni.x, b.eixoIni.y, b.eixoFim.x, b.eixoFim.y, x, y);
     if (d < menor) {
@@ -173,7 +159,7 @@ bool mostraVigaSelecionada(ContextoVigas& ctx, RespostaViga& r) {
 
 bool semVigas(ContextoVigas& ctx) {
   for (int i = 1; i <= contagem(ctx.piso.vigas); ++i)
-    if (vigaUsavel(ctx.piso, i)) return false;
+    if (vigaUtil(ctx.piso, i)) return false;
   aviso(ctx.porta, kTituloCriticaEntrada, kTextoNaoHaViga);
   return true;
 }

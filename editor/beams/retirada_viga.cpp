@@ -15,16 +15,6 @@ using namespace vigas;
 constexpr int kBarraSemUso = 9999;       // pilarFim of a bar no beam uses any more
 constexpr double kBalancoCurto = 0.1;    // m
 
-bool temBarras(const Piso& piso, int i) {
-  const Viga& v = piso.vigas[i];
-  if (v.nBarras < 1 || v.nBarras > kMaxBarrasViga) return false;
-  for (int k = 1; k <= v.nBarras; ++k)
-    if (v.barra[k] < 1 || v.barra[k] > contagem(piso.barras)) return false;
-  return true;
-}
-
-BarraViga& barraDe(Piso& piso, int viga, int k) { return piso.barras[piso.vigas[viga].barra[k]]; }
-
 // Takes beam b out of a node list (count n, entries 1..5); the later
 // entries move up. True when it was there.
 bool tira(int& n, int* lista, int b) {
@@ -38,13 +28,6 @@ bool tira(int& n, int* lista, int b) {
   for (int j = m + 1; j <= kMaxVigasNo; ++j) lista[j] = 0;
   n = m;
   return achou;
-}
-
-void poeExtremos(Viga& v, bool inicio, const Secao& s) {
-  for (int i = 0; i < 3; ++i) {
-    v.xExtremos[inicio ? i : 3 + i] = s.f[i].x;
-    v.yExtremos[inicio ? i : 3 + i] = s.f[i].y;
-  }
 }
 
 // Beam i forgets beam r at its start, its end and its inner nodes.
@@ -96,7 +79,7 @@ void esqueceVinculos(Piso& piso, int r) {
 }  // namespace
 
 bool retiraVigaDoPiso(Piso& piso, int viga) {
-  if (viga < 1 || viga > contagem(piso.vigas) || !temBarras(piso, viga)) return false;
+  if (viga < 1 || viga > contagem(piso.vigas) || !vigaUtil(piso, viga)) return false;
   for (int j = 1; j <= contagem(piso.lajes); ++j) {
     const Laje& l = piso.lajes[j];
     if ((l.xRotulo != 0 || l.yRotulo != 0) && lajeUsaViga(piso, l, viga)) return false;
@@ -106,7 +89,7 @@ bool retiraVigaDoPiso(Piso& piso, int viga) {
   v.nBarras = 0;
   if (viga == piso.vigas.n) --piso.vigas.n;
   for (int i = 1; i <= contagem(piso.vigas); ++i)
-    if (i != viga && temBarras(piso, i)) esqueceViga(piso, i, viga);
+    if (i != viga && vigaUtil(piso, i)) esqueceViga(piso, i, viga);
   esqueceVinculos(piso, viga);
   return true;
 }
@@ -114,7 +97,7 @@ bool retiraVigaDoPiso(Piso& piso, int viga) {
 bool ajustaBalancoCurto(Piso& piso, ObraAtiva& obra) {
   bool mudou = false;
   for (int i = 1; i <= contagem(piso.vigas); ++i) {
-    if (!temBarras(piso, i) || piso.vigas[i].nBarras < 2) continue;
+    if (!vigaUtil(piso, i) || piso.vigas[i].nBarras < 2) continue;
     Viga& v = piso.vigas[i];
     const BarraViga& ultima = barraDe(piso, i, v.nBarras);
     if (ultima.pilarFim == 0 && ultima.nVigasFim == 0 && ultima.nVigasInicio >= 1 &&
@@ -199,7 +182,7 @@ RespostaViga passoRetirada(ContextoVigas& ctx, int delta) {
 RespostaViga confirmaRetirada(ContextoVigas& ctx) {
   RespostaViga r;
   const int i = ctx.desenho.vigaSelecionada;
-  if (i < 1 || i > contagem(ctx.piso.vigas) || !temBarras(ctx.piso, i)) return r;
+  if (i < 1 || i > contagem(ctx.piso.vigas) || !vigaUtil(ctx.piso, i)) return r;
   if (!retiraVigaDoPiso(ctx.piso, i)) {
     aviso(ctx.porta, kTituloRetiradaVigas, kTextoVigaEmLaje);
     return r;

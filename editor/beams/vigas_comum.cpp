@@ -36,6 +36,15 @@ bool leValores(const CamposViga& c, Porta& porta, ValoresViga& v, RespostaViga& 
          campo(c.reboco, "Reboco", porta, v.reboco, r.reboco);
 }
 
+bool vigaUtil(const Piso& piso, int i) {
+  if (i < 1 || i > contagem(piso.vigas)) return false;
+  const Viga& v = piso.vigas[i];
+  if (v.nBarras < 1 || v.nBarras > kMaxBarrasViga) return false;
+  for (int k = 1; k <= v.nBarras; ++k)
+    if (v.barra[k] < 1 || v.barra[k] > contagem(piso.barras)) return false;
+  return true;
+}
+
 void mostraListas(ContextoVigas& ctx, RespostaViga& r) {
   r.parede = nomeRegistroUtf8(ctx.listas.parede, ctx.vigas.entrada.tipoParede);
   r.aplica = nomeRegistroUtf8(ctx.listas.aplica, ctx.vigas.entrada.tipoAplica);

@@ -22,6 +22,15 @@ struct ValoresViga {
 };
 bool leValores(const CamposViga& campos, Porta& porta, ValoresViga& v, RespostaViga& r);
 
+// A beam in use whose list names only bars of the table (a floor read from
+// damaged files may hold others); a number outside the table is none.
+bool vigaUtil(const Piso& piso, int i);
+// The bar at position k of beam i.
+inline BarraViga& barraDe(Piso& piso, int i, int k) { return piso.barras[piso.vigas[i].barra[k]]; }
+inline const BarraViga& barraDe(const Piso& piso, int i, int k) {
+  return piso.barras[piso.vigas[i].barra[k]];
+}
+
 // Edit24 and Edit26: the names of the wall type and finish type chosen.
 void mostraListas(ContextoVigas& ctx, RespostaViga& r);
 
