@@ -1,6 +1,7 @@
 #include "editor/architecture/estrutura_dxf.h"
 
 #include <cctype>
+#include <utility>
 #include <unordered_map>
 
 namespace {
@@ -319,6 +320,19 @@ void Leitura::executa() {
 }  // namespace
 
 void leEstruturaDxf(std::string_view bytes, DesenhoDxf& desenho, const ProgressoDxf& progresso) {
-  desenho = DesenhoDxf{};
+  // Every value back to its start; the tables emptied but keeping their
+  // storage, so that reading again into the same records maps no memory.
+  DesenhoDxf vazio;
+  vazio.entidades.swap(desenho.entidades);
+  vazio.vertices.swap(desenho.vertices);
+  vazio.textos.swap(desenho.textos);
+  vazio.modelo.swap(desenho.modelo);
+  vazio.blocos.swap(desenho.blocos);
+  vazio.entidades.clear();
+  vazio.vertices.clear();
+  vazio.textos.clear();
+  vazio.modelo.clear();
+  vazio.blocos.clear();
+  desenho = std::move(vazio);
   Leitura(bytes, desenho, progresso).executa();
 }

@@ -1,6 +1,8 @@
 #include "editor/architecture/leitor_dxf.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -75,6 +77,46 @@ ResultadoDxf recusaGrande(EstouroDxf e, Porta& porta, ResultadoDxf& r) {
   return r;
 }
 
+// What the reader keeps from one reading to the next, each with the storage
+// its largest drawing needed, so that reading again maps no fresh memory:
+// the file's bytes, the records of the first pass and the scratch floor.
+struct MemoriaLeitura {
+  std::string bytes;
+  DesenhoDxf desenho;
+  Piso rascunho;
+};
+
+MemoriaLeitura& memoria() {
+  static const std::unique_ptr<MemoriaLeitura> m = std::make_unique<MemoriaLeitura>();
+  return *m;
+}
+
+// Tables full to the reader's limits still leave room for all their points,
+// so the point table is built once the drawing is accepted, in the floor.
+constexpr int kPontosNoMaximo = 2 * kLimiteLinhasDxf + kLimiteCirculosDxf + 10 * kLimiteArcosDxf +
+                                kLadosPoli + kLimiteTextosDxf;
+static_assert(kPontosNoMaximo <= kLimitePontos);
+
+template <class Registro, int Capacidade>
+void copiaUsados(const Tabela<Registro, Capacidade>& de, Tabela<Registro, Capacidade>& para) {
+  std::copy(de.reg + 1, de.reg + de.n + 1, para.reg + 1);
+  para.n = de.n;
+}
+
+// The floor emptied and given the architecture of the scratch floor: only
+// the records in use are copied, the rest of the floor is not touched.
+void passaArquitetura(const Piso& novo, Piso& piso) {
+  limpaPiso(piso);
+  piso.cabecalho = novo.cabecalho;
+  copiaUsados(novo.layers, piso.layers);
+  copiaUsados(novo.linhas, piso.linhas);
+  copiaUsados(novo.circulos, piso.circulos);
+  copiaUsados(novo.arcos, piso.arcos);
+  copiaUsados(novo.polilinhas, piso.polilinhas);
+  copiaUsados(novo.textos, piso.textos);
+  std::copy(novo.ladosPoli + 1, novo.ladosPoli + ultimoVerticeUsado(novo) + 1, piso.ladosPoli + 1);
+}
+
 void copiaContagens(const Piso& piso, ContagemDxf& k) {
   k.linhas = piso.linhas.n;
   k.circulos = piso.circulos.n;
@@ -94,7 +136,6 @@ std::string mensagemEstouroDxf(EstouroDxf e) {
     case EstouroDxf::circulos: o = "círculos", limite = kLimiteCirculosDxf; break;
     case EstouroDxf::arcos: o = "arcos", limite = kLimiteArcosDxf; break;
     case EstouroDxf::textos: o = "textos", limite = kLimiteTextosDxf; break;
-    case EstouroDxf::pontos: o = "pontos", limite = kLimitePontos; break;
     case EstouroDxf::nenhum: return {};
   }
   return " Desenho grande demais: tem mais de " + std::to_string(limite) + " " + o +
@@ -109,7 +150,11 @@ bool escolheArquivoDxf(Porta& porta, std::string& caminho) {
 
 ResultadoDxf leArquivoDxf(const std::string& caminho, Piso& piso, Porta& porta,
                           const EliminaDxf& elimina, const ProgressoDxf& progresso) {
-  std::string bytes;
+  std::string& bytes = memoria().bytes;
+  // Room for the whole file at once: the bytes are not moved as they come in.
+  std::error_code erro;
+  const std::uintmax_t tamanho = std::filesystem::file_size(caminho, erro);
+  if (!erro && tamanho < bytes.max_size()) bytes.reserve(static_cast<std::size_t>(tamanho));
   if (!platform::readFile(caminho, bytes)) {
     recusa(porta, " Não foi possível ler o arquivo DXF escolhido.");
     return {};
@@ -126,19 +171,18 @@ ResultadoDxf leBytesDxf(std::string_view bytes, Piso& piso, Porta& porta, const 
   }
   // Some writers start a UTF-8 file with a byte order mark.
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  DesenhoDxf d;
+  MemoriaLeitura& m = memoria();
+  DesenhoDxf& d = m.desenho;
   leEstruturaDxf(bytes, d, progresso);
   if (!d.reconhecido) {
     recusa(porta, " O arquivo escolhido não é um arquivo DXF ASCII.");
     return r;
   }
 
-  // Read into a copy of the floor: a drawing past a table's capacity is
-  // refused whole and the floor stays as it was. The copy's storage is made
-  // once and kept, as the floor's own is.
-  static const std::unique_ptr<Piso> rascunho = std::make_unique<Piso>();
-  Piso& novo = *rascunho;
-  novo = piso;
+  // Drawn into the scratch floor first: a drawing past a table's capacity
+  // is refused whole and the floor stays as it was.
+  Piso& novo = m.rascunho;
+  novo.cabecalho = piso.cabecalho;
   limpaPiso(novo);
   ContagemDxf& k = r.contagem;
   k.linhasArquivo = d.linhasLidas;
@@ -152,11 +196,11 @@ ResultadoDxf leBytesDxf(std::string_view bytes, Piso& piso, Porta& porta, const 
   garanteExtensao(novo);
   CabecalhoPiso& c = novo.cabecalho;
   transladaArquitetura(novo, c.xMin, c.yMin);
-  if (!montaPontosArquitetura(novo)) return recusaGrande(EstouroDxf::pontos, porta, r);
   c.xMax -= c.xMin;
   c.yMax -= c.yMin;
   c.xMin = c.yMin = 0;
-  piso = novo;
+  passaArquitetura(novo, piso);
+  montaPontosArquitetura(piso);  // always room: see kPontosNoMaximo
   r.estado = EstadoLeituraDxf::lido;
   avisosDaLeitura(d, k, porta);
   referenciaEscala(piso, porta, r);
