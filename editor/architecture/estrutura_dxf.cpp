@@ -1,5 +1,6 @@
 #include "editor/architecture/estrutura_dxf.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 #include <unordered_map>
@@ -9,6 +10,10 @@ namespace {
 enum class Secao { nenhuma, cabecalho, blocos, entidades, outra };
 
 constexpr std::size_t kPassoProgresso = 64 * 1024;
+// Fewer bytes than CAD programs spend on an entity of the kinds kept (a
+// LINE takes some 100), and a bound to the room set aside at once.
+constexpr std::size_t kBytesPorEntidade = 48;
+constexpr std::size_t kEntidadesReservadas = std::size_t{1} << 20;
 
 class Leitura {
  public:
@@ -334,5 +339,8 @@ void leEstruturaDxf(std::string_view bytes, DesenhoDxf& desenho, const Progresso
   vazio.modelo.clear();
   vazio.blocos.clear();
   desenho = std::move(vazio);
+  // Room for the entities of the bytes, as CAD programs write them, so the
+  // table is not moved while it fills; the part never written costs no memory.
+  desenho.entidades.reserve(std::min(bytes.size() / kBytesPorEntidade, kEntidadesReservadas));
   Leitura(bytes, desenho, progresso).executa();
 }
