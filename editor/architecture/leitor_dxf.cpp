@@ -86,10 +86,31 @@ struct MemoriaLeitura {
   Piso rascunho;
 };
 
-MemoriaLeitura& memoria() {
+MemoriaLeitura& memoriaGuardada() {
   static const std::unique_ptr<MemoriaLeitura> m = std::make_unique<MemoriaLeitura>();
   return *m;
 }
+
+bool memoriaEmUso = false;
+
+// The kept memory, for one reading; a reading begun while another is under
+// way (its progress lets the windows run) gets memory of its own.
+class UsoMemoria {
+ public:
+  UsoMemoria() {
+    if (memoriaEmUso) propria_ = std::make_unique<MemoriaLeitura>();
+    memoriaEmUso = true;
+  }
+  ~UsoMemoria() {
+    if (!propria_) memoriaEmUso = false;
+  }
+  UsoMemoria(const UsoMemoria&) = delete;
+  UsoMemoria& operator=(const UsoMemoria&) = delete;
+  MemoriaLeitura& memoria() { return propria_ ? *propria_ : memoriaGuardada(); }
+
+ private:
+  std::unique_ptr<MemoriaLeitura> propria_;
+};
 
 // Tables full to the reader's limits still leave room for all their points,
 // so the point table is built once the drawing is accepted, in the floor.
@@ -126,44 +147,8 @@ void copiaContagens(const Piso& piso, ContagemDxf& k) {
   k.layers = piso.layers.n;
 }
 
-}  // namespace
-
-std::string mensagemEstouroDxf(EstouroDxf e) {
-  const char* o = "";
-  int limite = 0;
-  switch (e) {
-    case EstouroDxf::linhas: o = "linhas", limite = kLimiteLinhasDxf; break;
-    case EstouroDxf::circulos: o = "círculos", limite = kLimiteCirculosDxf; break;
-    case EstouroDxf::arcos: o = "arcos", limite = kLimiteArcosDxf; break;
-    case EstouroDxf::textos: o = "textos", limite = kLimiteTextosDxf; break;
-    case EstouroDxf::nenhum: return {};
-  }
-  return " Desenho grande demais: tem mais de " + std::to_string(limite) + " " + o +
-         ", o limite do programa. O desenho não foi lido e o piso ficou como estava.";
-}
-
-bool escolheArquivoDxf(Porta& porta, std::string& caminho) {
-  if (porta.escolheArquivo("Arquivos Dxf(*.dxf)|*.DXF", caminho)) return true;
-  recusa(porta, " Leitura Arquivo DXF, Cancelada");
-  return false;
-}
-
-ResultadoDxf leArquivoDxf(const std::string& caminho, Piso& piso, Porta& porta,
-                          const EliminaDxf& elimina, const ProgressoDxf& progresso) {
-  std::string& bytes = memoria().bytes;
-  // Room for the whole file at once: the bytes are not moved as they come in.
-  std::error_code erro;
-  const std::uintmax_t tamanho = std::filesystem::file_size(caminho, erro);
-  if (!erro && tamanho < bytes.max_size()) bytes.reserve(static_cast<std::size_t>(tamanho));
-  if (!platform::readFile(caminho, bytes)) {
-    recusa(porta, " Não foi possível ler o arquivo DXF escolhido.");
-    return {};
-  }
-  return leBytesDxf(bytes, piso, porta, elimina, progresso);
-}
-
-ResultadoDxf leBytesDxf(std::string_view bytes, Piso& piso, Porta& porta, const EliminaDxf& elimina,
-                        const ProgressoDxf& progresso) {
+ResultadoDxf leDesenho(std::string_view bytes, MemoriaLeitura& m, Piso& piso, Porta& porta,
+                       const EliminaDxf& elimina, const ProgressoDxf& progresso) {
   ResultadoDxf r;
   if (bytes.substr(0, kSentinelaBinario.size()) == kSentinelaBinario) {
     recusa(porta, " Arquivo DXF binário: não pode ser lido. Salve o desenho como DXF ASCII (texto).");
@@ -171,7 +156,6 @@ ResultadoDxf leBytesDxf(std::string_view bytes, Piso& piso, Porta& porta, const 
   }
   // Some writers start a UTF-8 file with a byte order mark.
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  MemoriaLeitura& m = memoria();
   DesenhoDxf& d = m.desenho;
   leEstruturaDxf(bytes, d, progresso);
   if (!d.reconhecido) {
@@ -205,4 +189,49 @@ ResultadoDxf leBytesDxf(std::string_view bytes, Piso& piso, Porta& porta, const 
   avisosDaLeitura(d, k, porta);
   referenciaEscala(piso, porta, r);
   return r;
+}
+
+
+}  // namespace
+
+std::string mensagemEstouroDxf(EstouroDxf e) {
+  const char* o = "";
+  int limite = 0;
+  switch (e) {
+    case EstouroDxf::linhas: o = "linhas", limite = kLimiteLinhasDxf; break;
+    case EstouroDxf::circulos: o = "círculos", limite = kLimiteCirculosDxf; break;
+    case EstouroDxf::arcos: o = "arcos", limite = kLimiteArcosDxf; break;
+    case EstouroDxf::textos: o = "textos", limite = kLimiteTextosDxf; break;
+    case EstouroDxf::nenhum: return {};
+  }
+  return " Desenho grande demais: tem mais de " + std::to_string(limite) + " " + o +
+         ", o limite do programa. O desenho não foi lido e o piso ficou como estava.";
+}
+
+bool escolheArquivoDxf(Porta& porta, std::string& caminho) {
+  if (porta.escolheArquivo("Arquivos Dxf(*.dxf)|*.DXF", caminho)) return true;
+  recusa(porta, " Leitura Arquivo DXF, Cancelada");
+  return false;
+}
+
+ResultadoDxf leArquivoDxf(const std::string& caminho, Piso& piso, Porta& porta,
+                          const EliminaDxf& elimina, const ProgressoDxf& progresso) {
+  UsoMemoria uso;
+  MemoriaLeitura& m = uso.memoria();
+  std::string& bytes = m.bytes;
+  // Room for the whole file at once: the bytes are not moved as they come in.
+  std::error_code erro;
+  const std::uintmax_t tamanho = std::filesystem::file_size(caminho, erro);
+  if (!erro && tamanho < bytes.max_size()) bytes.reserve(static_cast<std::size_t>(tamanho));
+  if (!platform::readFile(caminho, bytes)) {
+    recusa(porta, " Não foi possível ler o arquivo DXF escolhido.");
+    return {};
+  }
+  return leDesenho(bytes, m, piso, porta, elimina, progresso);
+}
+
+ResultadoDxf leBytesDxf(std::string_view bytes, Piso& piso, Porta& porta, const EliminaDxf& elimina,
+                        const ProgressoDxf& progresso) {
+  UsoMemoria uso;
+  return leDesenho(bytes, uso.memoria(), piso, porta, elimina, progresso);
 }

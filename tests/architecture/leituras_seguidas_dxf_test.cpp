@@ -205,6 +205,20 @@ std::uint64_t resumoPiso(const Piso& p) {
   return r.valor();
 }
 
+std::uint64_t resumoLido(const Piso& p, const ResultadoDxf& x, const PortaGravadora& porta) {
+  Resumo r;
+  resumePiso(p, r);
+  resumeResultado(x, porta, r);
+  return r.valor();
+}
+
+std::uint64_t esperado(const std::vector<Desenho>& todos, const std::string& nome) {
+  for (const Desenho& d : todos)
+    if (d.nome == nome) return d.esperado;
+  ADD_FAILURE() << nome;
+  return 0;
+}
+
 }  // namespace
 
 TEST(LeiturasSeguidasDxf, CadaDesenhoDaOMesmoPisoQualquerQueTenhaSidoOAnterior) {
@@ -220,17 +234,44 @@ TEST(LeiturasSeguidasDxf, CadaDesenhoDaOMesmoPisoQualquerQueTenhaSidoOAnterior) 
     PortaGravadora porta;
     ResultadoDxf r = d.bytes.empty() ? leArquivoDxf(d.nome, *piso, porta, {})
                                      : leBytesDxf(d.bytes, *piso, porta, {});
-    Resumo resumo;
+    std::uint64_t resumo = 0;
     if (d.recusado) {
       EXPECT_EQ(r.estado, EstadoLeituraDxf::recusado);
       EXPECT_EQ(resumoPiso(*piso), antes);
+      Resumo soResultado;
+      resumeResultado(r, porta, soResultado);
+      resumo = soResultado.valor();
     } else {
       EXPECT_EQ(r.estado, EstadoLeituraDxf::lido);
-      resumePiso(*piso, resumo);
+      resumo = resumoLido(*piso, r, porta);
     }
-    resumeResultado(r, porta, resumo);
     char t[24];
-    std::snprintf(t, sizeof t, "0x%016llxull", static_cast<unsigned long long>(resumo.valor()));
-    EXPECT_EQ(resumo.valor(), d.esperado) << t;
+    std::snprintf(t, sizeof t, "0x%016llxull", static_cast<unsigned long long>(resumo));
+    EXPECT_EQ(resumo, d.esperado) << t;
   }
+}
+
+TEST(LeiturasSeguidasDxf, LeituraComecadaNoProgressoDeOutraNaoAAtrapalha) {
+  // The windows run while a drawing is read, and may start another reading.
+  const std::vector<Desenho> todos = desenhos();
+  const std::string grande = desenhoCheio(true, false);
+  auto piso = novoPiso(), outro = novoPiso(), terceiro = novoPiso();
+  PortaGravadora porta, portaOutro, portaTerceiro;
+  ResultadoDxf rOutro, rTerceiro;
+  bool dentro = false;
+  const ProgressoDxf progresso = [&](double) {
+    if (dentro) return;
+    dentro = true;
+    rOutro = leArquivoDxf(fixture("mtext.dxf"), *outro, portaOutro, {});
+    rTerceiro = leBytesDxf(grande, *terceiro, portaTerceiro, {});
+  };
+  ResultadoDxf r = leArquivoDxf(fixture("blocos.dxf"), *piso, porta, {}, progresso);
+  ASSERT_TRUE(dentro);
+  EXPECT_EQ(resumoLido(*piso, r, porta), esperado(todos, fixture("blocos.dxf")));
+  EXPECT_EQ(resumoLido(*outro, rOutro, portaOutro), esperado(todos, fixture("mtext.dxf")));
+  EXPECT_EQ(resumoLido(*terceiro, rTerceiro, portaTerceiro), esperado(todos, "gerado_r12"));
+  // And the memory kept is whole for the next reading.
+  porta.registro.clear();
+  r = leBytesDxf(grande, *piso, porta, {});
+  EXPECT_EQ(resumoLido(*piso, r, porta), esperado(todos, "gerado_r12"));
 }
