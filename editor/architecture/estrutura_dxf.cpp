@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 

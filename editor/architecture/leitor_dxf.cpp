@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
+#include <type_traits>
 
 #include "editor/architecture/emissao_dxf.h"
 #include "editor/architecture/escala.h"
@@ -77,13 +80,26 @@ ResultadoDxf recusaGrande(EstouroDxf e, Porta& porta, ResultadoDxf& r) {
   return r;
 }
 
+// Zeroed storage holds a floor as it is (plain data, no constructor to run).
+static_assert(std::is_aggregate_v<Piso> && std::is_trivially_destructible_v<Piso>);
+
 // What the reader keeps from one reading to the next, each with the storage
 // its largest drawing needed, so that reading again maps no fresh memory:
 // the file's bytes, the records of the first pass and the scratch floor.
 struct MemoriaLeitura {
   std::string bytes;
   DesenhoDxf desenho;
-  Piso rascunho;
+  // A floor of zero bytes, as a new one is, taken from fresh zeroed pages:
+  // the pages of the tables a drawing never fills (the points, the
+  // structure) are never touched.
+  struct Libera {
+    void operator()(Piso* p) const { std::free(p); }
+  };
+  std::unique_ptr<Piso, Libera> rascunho{[] {
+    void* p = std::calloc(1, sizeof(Piso));
+    if (!p) throw std::bad_alloc();
+    return static_cast<Piso*>(p);
+  }()};
 };
 
 MemoriaLeitura& memoriaGuardada() {
@@ -165,7 +181,7 @@ ResultadoDxf leDesenho(std::string_view bytes, MemoriaLeitura& m, Piso& piso, Po
 
   // Drawn into the scratch floor first: a drawing past a table's capacity
   // is refused whole and the floor stays as it was.
-  Piso& novo = m.rascunho;
+  Piso& novo = *m.rascunho;
   novo.cabecalho = piso.cabecalho;
   limpaPiso(novo);
   ContagemDxf& k = r.contagem;
