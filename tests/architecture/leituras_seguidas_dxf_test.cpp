@@ -9,14 +9,12 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "dxf_teste.h"
 #include "editor/architecture/pontos_arquitetura.h"
-#include "platform/files.h"
 
 namespace {
 
