@@ -1,5 +1,18 @@
 // Reading a DXF at every table's capacity, against a plain fgets + strtod
 // read of the same file, and scaling a full point table.
+//
+// Each benchmark run in a process of its own, as the editor reads a drawing:
+//   bench_dxf --benchmark_filter='LeDxfCheio/12$' --benchmark_repetitions=5
+// medians of three such processes (RelWithDebInfo, the 2-core machine shared
+// with other builds), page faults of the whole process (/usr/bin/time -v):
+//   LeDxfCheio/12                 7.0 ms (6.9 to 10.1)   4 660 faults
+//   LinhaALinhaFgetsStrtod/12    18.3 ms (14.8 to 18.8)  1 340 faults
+//   LeDxfCheio/2000               7.7 ms (7.6 to 9.9)    4 480 faults
+//   LinhaALinhaFgetsStrtod/2000  18.1 ms (14.2 to 18.9)  1 220 faults
+// The reader keeps its buffers from one reading to the next: its faults do
+// not grow with the readings, and it takes the same time when the line read
+// ran before it in the process. Only the first reading of a process maps
+// them: one reading alone (--benchmark_min_time=0.0001) takes some 39 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

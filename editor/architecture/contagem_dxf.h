@@ -35,4 +35,4 @@ struct ContagemDxf {
 };
 
 // Reading stopped at a table's capacity: the drawing is refused.
-enum class EstouroDxf { nenhum, linhas, circulos, arcos, textos, pontos };
+enum class EstouroDxf { nenhum, linhas, circulos, arcos, textos };

@@ -15,10 +15,38 @@ namespace {
 
 using T = TipoEntidadeDxf;
 
+// Polylines kept as lines at the end: more than 50 vertices, or no room in
+// the polyline tables.
+struct Adiada {
+  int layer;
+  std::uint32_t inicio, n;
+  bool fechada;
+};
+
+// The drawing pass's own lists, kept from one reading to the next with their
+// storage: a drawing of many long polylines does not map them afresh.
+struct MemoriaEmissor {
+  std::vector<int> cadeia;  // blocks being drawn, outermost first
+  std::vector<Ponto2> contorno;
+  std::vector<Adiada> adiadas;
+  std::vector<Ponto2> pontosAdiados;
+  std::string texto;
+};
+
+MemoriaEmissor& memoriaVazia() {
+  static MemoriaEmissor m;
+  m.cadeia.clear();
+  m.contorno.clear();
+  m.adiadas.clear();
+  m.pontosAdiados.clear();
+  m.texto.clear();
+  return m;
+}
+
 class Emissor {
  public:
   Emissor(Piso& p, const DesenhoDxf& d, const EliminaDxf& el, ContagemDxf& c)
-      : p_(p), d_(d), el_(el), c_(c), layers_(p, d.utf8) {}
+      : p_(p), d_(d), el_(el), c_(c), layers_(p, d.utf8), m_(memoriaVazia()) {}
 
   EstouroDxf executa() {
     Afim identidade;
@@ -54,20 +82,9 @@ class Emissor {
   const EliminaDxf& el_;
   ContagemDxf& c_;
   LayersDxf layers_;
-  std::vector<int> cadeia_;  // blocks being drawn, outermost first
+  MemoriaEmissor& m_;
   long long visitas_ = 0;
-  std::vector<Ponto2> contorno_;
   bool fechado_ = false;
-  // Polylines kept as lines at the end: more than 50 vertices, or no room
-  // in the polyline tables.
-  struct Adiada {
-    int layer;
-    std::uint32_t inicio, n;
-    bool fechada;
-  };
-  std::vector<Adiada> adiadas_;
-  std::vector<Ponto2> pontosAdiados_;
-  std::string texto_;
 };
 
 EstouroDxf Emissor::entidade(const EntidadeDxf& e, const Afim& m, std::string_view layerPai,
@@ -158,33 +175,34 @@ EstouroDxf Emissor::texto(const EntidadeDxf& e, const Afim& m, std::string_view 
   x->alturaReal = altura > 0 && altura <= 1e6 ? altura : x->altura;
   std::string_view bruto =
       mtexto ? std::string_view(d_.textos).substr(e.inicioTexto, e.tamanhoTexto) : e.nome;
-  textoDeEntidade(bruto, mtexto, d_.utf8, texto_);
-  cortaTexto(texto_, sizeof x->texto - 1);
-  std::size_t n = texto_.size();
-  std::memcpy(x->texto, texto_.data(), n);
+  textoDeEntidade(bruto, mtexto, d_.utf8, m_.texto);
+  cortaTexto(m_.texto, sizeof x->texto - 1);
+  std::size_t n = m_.texto.size();
+  std::memcpy(x->texto, m_.texto.data(), n);
   x->texto[n] = '\0';
   return EstouroDxf::nenhum;
 }
 
 void Emissor::contorno(const EntidadeDxf& e, const Afim& m, bool comBojos) {
-  contorno_.clear();
+  m_.contorno.clear();
   const VerticeDxf* v = d_.vertices.data() + e.primeiroVertice;
   std::uint32_t n = e.nVertices;
   for (std::uint32_t i = 0; i < n; ++i) {
-    contorno_.push_back({v[i].x, v[i].y});
+    m_.contorno.push_back({v[i].x, v[i].y});
     if (!comBojos) continue;
     // Bulged sides become chords of at most 22.5 degrees, in the polyline's own plane.
-    if (i + 1 < n) pontosDoBojo({v[i].x, v[i].y}, {v[i + 1].x, v[i + 1].y}, v[i].bojo, contorno_);
-    else if (e.fechada && n > 1) pontosDoBojo({v[i].x, v[i].y}, {v[0].x, v[0].y}, v[i].bojo, contorno_);
+    if (i + 1 < n) pontosDoBojo({v[i].x, v[i].y}, {v[i + 1].x, v[i + 1].y}, v[i].bojo, m_.contorno);
+    else if (e.fechada && n > 1)
+      pontosDoBojo({v[i].x, v[i].y}, {v[0].x, v[0].y}, v[i].bojo, m_.contorno);
   }
   bool tridimensional = e.tipo == T::polilinha && (e.bandeiras & 8) != 0;
   double elevacao = e.tipo == T::polilinha ? e.z1 : e.elevacao;
   Afim t = tridimensional ? m : compoe(m, sistemaObjeto(e.nx, e.ny, e.nz, elevacao));
-  for (Ponto2& q : contorno_) q = {t.aplicaX(q.x, q.y), t.aplicaY(q.x, q.y)};
+  for (Ponto2& q : m_.contorno) q = {t.aplicaX(q.x, q.y), t.aplicaY(q.x, q.y)};
   fechado_ = e.fechada;
-  if (contorno_.size() > 1 && std::fabs(contorno_.back().x - contorno_.front().x) < 0.00001 &&
-      std::fabs(contorno_.back().y - contorno_.front().y) < 0.00001) {
-    contorno_.pop_back();  // the closing vertex repeats the first
+  if (m_.contorno.size() > 1 && std::fabs(m_.contorno.back().x - m_.contorno.front().x) < 0.00001 &&
+      std::fabs(m_.contorno.back().y - m_.contorno.front().y) < 0.00001) {
+    m_.contorno.pop_back();  // the closing vertex repeats the first
     fechado_ = true;
   }
 }
@@ -194,34 +212,34 @@ EstouroDxf Emissor::polilinha(const EntidadeDxf& e, const Afim& m, std::string_v
   contorno(e, m, true);
   // When the arcs' chords would pass the vertex limit, the polyline keeps its
   // own vertices (its bulged sides straight), as long as they fit.
-  if (!tabelaCheia && contorno_.size() > static_cast<std::size_t>(kLimiteVerticesPolilinha) &&
+  if (!tabelaCheia && m_.contorno.size() > static_cast<std::size_t>(kLimiteVerticesPolilinha) &&
       e.nVertices <= static_cast<std::uint32_t>(kLimiteVerticesPolilinha) + 1)
     contorno(e, m, false);
-  if (contorno_.empty()) return EstouroDxf::nenhum;
-  int nv = static_cast<int>(contorno_.size());
+  if (m_.contorno.empty()) return EstouroDxf::nenhum;
+  int nv = static_cast<int>(m_.contorno.size());
   const Polilinha& anterior = p_.polilinhas[p_.polilinhas.n];
   int primeiro = anterior.primeiroVertice + anterior.nVertices;
   if (tabelaCheia || nv > kLimiteVerticesPolilinha || primeiro + nv - 1 > kLadosPoli) {
     // Too long for a polyline, or no room left in the polyline or vertex
     // table: drawn as lines once every entity is in, so that they never
     // crowd out a LINE of the drawing.
-    adiadas_.push_back({layers_.busca(layer), static_cast<std::uint32_t>(pontosAdiados_.size()),
+    m_.adiadas.push_back({layers_.busca(layer), static_cast<std::uint32_t>(m_.pontosAdiados.size()),
                         static_cast<std::uint32_t>(nv), fechado_});
-    pontosAdiados_.insert(pontosAdiados_.end(), contorno_.begin(), contorno_.end());
+    m_.pontosAdiados.insert(m_.pontosAdiados.end(), m_.contorno.begin(), m_.contorno.end());
     return EstouroDxf::nenhum;
   }
   int l = layers_.busca(layer);
   Polilinha* pl = p_.polilinhas.adiciona();
   *pl = Polilinha{nv, primeiro, 0.0, l};
   for (int k = 0; k < nv; ++k) {
-    p_.ladosPoli[primeiro + k] = LadoPoli{contorno_[k].x, contorno_[k].y};
-    estende(contorno_[k].x, contorno_[k].y);
+    p_.ladosPoli[primeiro + k] = LadoPoli{m_.contorno[k].x, m_.contorno[k].y};
+    estende(m_.contorno[k].x, m_.contorno[k].y);
   }
   return EstouroDxf::nenhum;
 }
 
 void Emissor::linhasAdiadas() {
-  for (const Adiada& a : adiadas_) {
+  for (const Adiada& a : m_.adiadas) {
     int n = static_cast<int>(a.n);
     int lados = a.fechada && n > 2 ? n : n - 1;
     if (lados < 1 || p_.linhas.n + lados > kLimiteLinhasDxf) {
@@ -229,7 +247,7 @@ void Emissor::linhasAdiadas() {
       continue;
     }
     ++c_.polilinhasEmLinhas;
-    const Ponto2* q = pontosAdiados_.data() + a.inicio;
+    const Ponto2* q = m_.pontosAdiados.data() + a.inicio;
     for (int k = 0; k < lados; ++k)
       adicionaLinha(q[k].x, q[k].y, q[(k + 1) % n].x, q[(k + 1) % n].y, a.layer);
   }
@@ -240,7 +258,7 @@ EstouroDxf Emissor::insercao(const EntidadeDxf& e, const Afim& m, std::string_vi
     ++c_.insercoesSemBloco;
     return EstouroDxf::nenhum;
   }
-  if (std::find(cadeia_.begin(), cadeia_.end(), e.bloco) != cadeia_.end()) {
+  if (std::find(m_.cadeia.begin(), m_.cadeia.end(), e.bloco) != m_.cadeia.end()) {
     ++c_.insercoesRecursivas;
     return EstouroDxf::nenhum;
   }
@@ -253,7 +271,7 @@ EstouroDxf Emissor::insercao(const EntidadeDxf& e, const Afim& m, std::string_vi
   Afim posicao = compoe(translacao(e.x1, e.y1), rotacao(e.angulo1));
   Afim forma = compoe(escala(e.sx, e.sy), translacao(-b.xBase, -b.yBase));
   int colunas = std::max(1, e.colunas), filas = std::max(1, e.filas);
-  cadeia_.push_back(e.bloco);
+  m_.cadeia.push_back(e.bloco);
   EstouroDxf r = EstouroDxf::nenhum;
   for (int f = 0; f < filas && r == EstouroDxf::nenhum && !c_.insercoesInterrompidas; ++f) {
     for (int c = 0; c < colunas && r == EstouroDxf::nenhum; ++c) {
@@ -275,7 +293,7 @@ EstouroDxf Emissor::insercao(const EntidadeDxf& e, const Afim& m, std::string_vi
       }
     }
   }
-  cadeia_.pop_back();
+  m_.cadeia.pop_back();
   return r;
 }
 

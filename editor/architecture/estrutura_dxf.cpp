@@ -1,13 +1,19 @@
 #include "editor/architecture/estrutura_dxf.h"
 
+#include <algorithm>
 #include <cctype>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
 enum class Secao { nenhuma, cabecalho, blocos, entidades, outra };
 
 constexpr std::size_t kPassoProgresso = 64 * 1024;
+// Fewer bytes than CAD programs spend on an entity of the kinds kept (a
+// LINE takes some 100), and a bound to the room set aside at once.
+constexpr std::size_t kBytesPorEntidade = 48;
+constexpr std::size_t kEntidadesReservadas = std::size_t{1} << 20;
 
 class Leitura {
  public:
@@ -319,6 +325,22 @@ void Leitura::executa() {
 }  // namespace
 
 void leEstruturaDxf(std::string_view bytes, DesenhoDxf& desenho, const ProgressoDxf& progresso) {
-  desenho = DesenhoDxf{};
+  // Every value back to its start; the tables emptied but keeping their
+  // storage, so that reading again into the same records maps no memory.
+  DesenhoDxf vazio;
+  vazio.entidades.swap(desenho.entidades);
+  vazio.vertices.swap(desenho.vertices);
+  vazio.textos.swap(desenho.textos);
+  vazio.modelo.swap(desenho.modelo);
+  vazio.blocos.swap(desenho.blocos);
+  vazio.entidades.clear();
+  vazio.vertices.clear();
+  vazio.textos.clear();
+  vazio.modelo.clear();
+  vazio.blocos.clear();
+  desenho = std::move(vazio);
+  // Room for the entities of the bytes, as CAD programs write them, so the
+  // table is not moved while it fills; the part never written costs no memory.
+  desenho.entidades.reserve(std::min(bytes.size() / kBytesPorEntidade, kEntidadesReservadas));
   Leitura(bytes, desenho, progresso).executa();
 }

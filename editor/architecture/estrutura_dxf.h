@@ -83,5 +83,6 @@ using ProgressoDxf = std::function<void(double fracao)>;
 // Reads the bytes of an ASCII DXF. Calls progresso now and then (every
 // 64 KiB) with the fraction of the bytes read. INSERTs get the index of
 // their block (names compare without regard to case, the first definition
-// wins). An entity cut by the end of the bytes is left out.
+// wins). An entity cut by the end of the bytes is left out. The records of
+// desenho are replaced; its tables keep their storage for the next reading.
 void leEstruturaDxf(std::string_view bytes, DesenhoDxf& desenho, const ProgressoDxf& progresso);

@@ -1,8 +1,13 @@
 #include "editor/architecture/leitor_dxf.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
+#include <type_traits>
 
 #include "editor/architecture/emissao_dxf.h"
 #include "editor/architecture/escala.h"
@@ -75,6 +80,80 @@ ResultadoDxf recusaGrande(EstouroDxf e, Porta& porta, ResultadoDxf& r) {
   return r;
 }
 
+// Zeroed storage holds a floor as it is (plain data, no constructor to run).
+static_assert(std::is_aggregate_v<Piso> && std::is_trivially_destructible_v<Piso>);
+
+// What the reader keeps from one reading to the next, each with the storage
+// its largest drawing needed, so that reading again maps no fresh memory:
+// the file's bytes, the records of the first pass and the scratch floor.
+struct MemoriaLeitura {
+  std::string bytes;
+  DesenhoDxf desenho;
+  // A floor of zero bytes, as a new one is, taken from fresh zeroed pages:
+  // the pages of the tables a drawing never fills (the points, the
+  // structure) are never touched.
+  struct Libera {
+    void operator()(Piso* p) const { std::free(p); }
+  };
+  std::unique_ptr<Piso, Libera> rascunho{[] {
+    void* p = std::calloc(1, sizeof(Piso));
+    if (!p) throw std::bad_alloc();
+    return static_cast<Piso*>(p);
+  }()};
+};
+
+MemoriaLeitura& memoriaGuardada() {
+  static const std::unique_ptr<MemoriaLeitura> m = std::make_unique<MemoriaLeitura>();
+  return *m;
+}
+
+bool memoriaEmUso = false;
+
+// The kept memory, for one reading; a reading begun while another is under
+// way (its progress lets the windows run) gets memory of its own.
+class UsoMemoria {
+ public:
+  UsoMemoria() {
+    if (memoriaEmUso) propria_ = std::make_unique<MemoriaLeitura>();
+    memoriaEmUso = true;
+  }
+  ~UsoMemoria() {
+    if (!propria_) memoriaEmUso = false;
+  }
+  UsoMemoria(const UsoMemoria&) = delete;
+  UsoMemoria& operator=(const UsoMemoria&) = delete;
+  MemoriaLeitura& memoria() { return propria_ ? *propria_ : memoriaGuardada(); }
+
+ private:
+  std::unique_ptr<MemoriaLeitura> propria_;
+};
+
+// Tables full to the reader's limits still leave room for all their points,
+// so the point table is built once the drawing is accepted, in the floor.
+constexpr int kPontosNoMaximo = 2 * kLimiteLinhasDxf + kLimiteCirculosDxf + 10 * kLimiteArcosDxf +
+                                kLadosPoli + kLimiteTextosDxf;
+static_assert(kPontosNoMaximo <= kLimitePontos);
+
+template <class Registro, int Capacidade>
+void copiaUsados(const Tabela<Registro, Capacidade>& de, Tabela<Registro, Capacidade>& para) {
+  std::copy(de.reg + 1, de.reg + de.n + 1, para.reg + 1);
+  para.n = de.n;
+}
+
+// The floor emptied and given the architecture of the scratch floor: only
+// the records in use are copied, the rest of the floor is not touched.
+void passaArquitetura(const Piso& novo, Piso& piso) {
+  limpaPiso(piso);
+  piso.cabecalho = novo.cabecalho;
+  copiaUsados(novo.layers, piso.layers);
+  copiaUsados(novo.linhas, piso.linhas);
+  copiaUsados(novo.circulos, piso.circulos);
+  copiaUsados(novo.arcos, piso.arcos);
+  copiaUsados(novo.polilinhas, piso.polilinhas);
+  copiaUsados(novo.textos, piso.textos);
+  std::copy(novo.ladosPoli + 1, novo.ladosPoli + ultimoVerticeUsado(novo) + 1, piso.ladosPoli + 1);
+}
+
 void copiaContagens(const Piso& piso, ContagemDxf& k) {
   k.linhas = piso.linhas.n;
   k.circulos = piso.circulos.n;
@@ -83,6 +162,51 @@ void copiaContagens(const Piso& piso, ContagemDxf& k) {
   k.textos = piso.textos.n;
   k.layers = piso.layers.n;
 }
+
+ResultadoDxf leDesenho(std::string_view bytes, MemoriaLeitura& m, Piso& piso, Porta& porta,
+                       const EliminaDxf& elimina, const ProgressoDxf& progresso) {
+  ResultadoDxf r;
+  if (bytes.substr(0, kSentinelaBinario.size()) == kSentinelaBinario) {
+    recusa(porta, " Arquivo DXF binário: não pode ser lido. Salve o desenho como DXF ASCII (texto).");
+    return r;
+  }
+  // Some writers start a UTF-8 file with a byte order mark.
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  DesenhoDxf& d = m.desenho;
+  leEstruturaDxf(bytes, d, progresso);
+  if (!d.reconhecido) {
+    recusa(porta, " O arquivo escolhido não é um arquivo DXF ASCII.");
+    return r;
+  }
+
+  // Drawn into the scratch floor first: a drawing past a table's capacity
+  // is refused whole and the floor stays as it was.
+  Piso& novo = *m.rascunho;
+  novo.cabecalho = piso.cabecalho;
+  limpaPiso(novo);
+  ContagemDxf& k = r.contagem;
+  k.linhasArquivo = d.linhasLidas;
+  k.paperSpace = d.paperSpace;
+  k.ignoradas = d.ignoradas;
+  k.invalidas = d.invalidas;
+  EstouroDxf e = desenhaEntidadesDxf(novo, d, elimina, k);
+  copiaContagens(novo, k);
+  if (e != EstouroDxf::nenhum) return recusaGrande(e, porta, r);
+
+  garanteExtensao(novo);
+  CabecalhoPiso& c = novo.cabecalho;
+  transladaArquitetura(novo, c.xMin, c.yMin);
+  c.xMax -= c.xMin;
+  c.yMax -= c.yMin;
+  c.xMin = c.yMin = 0;
+  passaArquitetura(novo, piso);
+  montaPontosArquitetura(piso);  // always room: see kPontosNoMaximo
+  r.estado = EstadoLeituraDxf::lido;
+  avisosDaLeitura(d, k, porta);
+  referenciaEscala(piso, porta, r);
+  return r;
+}
+
 
 }  // namespace
 
@@ -94,7 +218,6 @@ std::string mensagemEstouroDxf(EstouroDxf e) {
     case EstouroDxf::circulos: o = "círculos", limite = kLimiteCirculosDxf; break;
     case EstouroDxf::arcos: o = "arcos", limite = kLimiteArcosDxf; break;
     case EstouroDxf::textos: o = "textos", limite = kLimiteTextosDxf; break;
-    case EstouroDxf::pontos: o = "pontos", limite = kLimitePontos; break;
     case EstouroDxf::nenhum: return {};
   }
   return " Desenho grande demais: tem mais de " + std::to_string(limite) + " " + o +
@@ -109,56 +232,22 @@ bool escolheArquivoDxf(Porta& porta, std::string& caminho) {
 
 ResultadoDxf leArquivoDxf(const std::string& caminho, Piso& piso, Porta& porta,
                           const EliminaDxf& elimina, const ProgressoDxf& progresso) {
-  std::string bytes;
+  UsoMemoria uso;
+  MemoriaLeitura& m = uso.memoria();
+  std::string& bytes = m.bytes;
+  // Room for the whole file at once: the bytes are not moved as they come in.
+  std::error_code erro;
+  const std::uintmax_t tamanho = std::filesystem::file_size(caminho, erro);
+  if (!erro && tamanho < bytes.max_size()) bytes.reserve(static_cast<std::size_t>(tamanho));
   if (!platform::readFile(caminho, bytes)) {
     recusa(porta, " Não foi possível ler o arquivo DXF escolhido.");
     return {};
   }
-  return leBytesDxf(bytes, piso, porta, elimina, progresso);
+  return leDesenho(bytes, m, piso, porta, elimina, progresso);
 }
 
 ResultadoDxf leBytesDxf(std::string_view bytes, Piso& piso, Porta& porta, const EliminaDxf& elimina,
                         const ProgressoDxf& progresso) {
-  ResultadoDxf r;
-  if (bytes.substr(0, kSentinelaBinario.size()) == kSentinelaBinario) {
-    recusa(porta, " Arquivo DXF binário: não pode ser lido. Salve o desenho como DXF ASCII (texto).");
-    return r;
-  }
-  // Some writers start a UTF-8 file with a byte order mark.
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  DesenhoDxf d;
-  leEstruturaDxf(bytes, d, progresso);
-  if (!d.reconhecido) {
-    recusa(porta, " O arquivo escolhido não é um arquivo DXF ASCII.");
-    return r;
-  }
-
-  // Read into a copy of the floor: a drawing past a table's capacity is
-  // refused whole and the floor stays as it was. The copy's storage is made
-  // once and kept, as the floor's own is.
-  static const std::unique_ptr<Piso> rascunho = std::make_unique<Piso>();
-  Piso& novo = *rascunho;
-  novo = piso;
-  limpaPiso(novo);
-  ContagemDxf& k = r.contagem;
-  k.linhasArquivo = d.linhasLidas;
-  k.paperSpace = d.paperSpace;
-  k.ignoradas = d.ignoradas;
-  k.invalidas = d.invalidas;
-  EstouroDxf e = desenhaEntidadesDxf(novo, d, elimina, k);
-  copiaContagens(novo, k);
-  if (e != EstouroDxf::nenhum) return recusaGrande(e, porta, r);
-
-  garanteExtensao(novo);
-  CabecalhoPiso& c = novo.cabecalho;
-  transladaArquitetura(novo, c.xMin, c.yMin);
-  if (!montaPontosArquitetura(novo)) return recusaGrande(EstouroDxf::pontos, porta, r);
-  c.xMax -= c.xMin;
-  c.yMax -= c.yMin;
-  c.xMin = c.yMin = 0;
-  piso = novo;
-  r.estado = EstadoLeituraDxf::lido;
-  avisosDaLeitura(d, k, porta);
-  referenciaEscala(piso, porta, r);
-  return r;
+  UsoMemoria uso;
+  return leDesenho(bytes, uso.memoria(), piso, porta, elimina, progresso);
 }

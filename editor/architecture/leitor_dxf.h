@@ -36,6 +36,9 @@ bool escolheArquivoDxf(Porta& porta, std::string& caminho);
 // cannot be read, or a drawing past a table's capacity is refused with a
 // message and changes nothing.
 // progresso, when given, is called now and then with the fraction read.
+// The reader keeps its buffers (the file's bytes, its records, a scratch
+// floor) from one reading to the next; a reading begun from the progress of
+// another gets buffers of its own.
 ResultadoDxf leArquivoDxf(const std::string& caminho, Piso& piso, Porta& porta,
                           const EliminaDxf& elimina, const ProgressoDxf& progresso = {});
 
