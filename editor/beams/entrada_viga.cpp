@@ -342,12 +342,15 @@ RespostaViga passoAplica(ContextoVigas& ctx, int delta) {
   return r;
 }
 
+std::string passoMeioCentimetro(std::string_view texto, int sentido) {
+  double v = 0;
+  if (!converteDecimal(texto, v)) v = 0;
+  return textoMedida(std::clamp(v + sentido * kPassoReboco, 0.0, kMaiorReboco));
+}
+
 RespostaViga passoReboco(const CamposViga& campos, int sentido) {
   RespostaViga r;
-  double v = 0;
-  if (!converteDecimal(campos.reboco, v)) v = 0;
-  v = std::clamp(v + sentido * kPassoReboco, 0.0, kMaiorReboco);
-  r.reboco = textoMedida(v);
+  r.reboco = passoMeioCentimetro(campos.reboco, sentido);
   return r;
 }
 

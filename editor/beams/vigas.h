@@ -191,6 +191,9 @@ RespostaViga passoParede(ContextoVigas& ctx, int delta);
 RespostaViga passoAplica(ContextoVigas& ctx, int delta);
 // Button39 / Button40: the plaster field ± 0.5 within 0..7.
 RespostaViga passoReboco(const CamposViga& campos, int sentido);
+// The thickness steppers of the beam and slab panels: the field's value
+// (decimal comma; 0 when unreadable) ± 0.5 cm, kept within 0..7.
+std::string passoMeioCentimetro(std::string_view texto, int sentido);
 // Image67..Image70: the panel at a fixed edge of the drawing.
 RespostaViga posicionaPainel(ContextoVigas& ctx, int posicao, int larguraTela, int alturaTela);
 

@@ -39,8 +39,11 @@ void atribuiComprimentos(Laje& l, int p, double comprimento, double sinal) {
     l.comprimentoBorda[e][p] = static_cast<float>(sinal * parcela(l, e, p) * comprimento);
 }
 
+// A present slab whose edges the engineer set by hand keeps its conditions:
+// only the lengths, which nothing computes for it, are cleared.
 void zeraCondicoes(Laje& l) {
-  for (int& c : l.condicaoBorda) c = 0;
+  if (automatica(l) || !l.presente())
+    for (int& c : l.condicaoBorda) c = 0;
   int n = limitado(l.nContorno, kMaxNosContorno);
   for (int e = 0; e < 4; ++e)
     for (int k = 1; k <= n; ++k) l.comprimentoBorda[e][k] = 0;
@@ -167,6 +170,6 @@ void calculaBordasLajes(Piso& piso) {
     Laje& l = piso.lajes[i];
     if (!l.presente()) continue;
     calculaAreaEVaos(l);
-    calculaCondicoes(l);
+    if (automatica(l)) calculaCondicoes(l);
   }
 }

@@ -216,9 +216,10 @@ TEST(BordasLaje, LajeSemContornoAutomatico) {
     f.b->comprimentoBorda[e][4] = 9;
   }
   calculaBordasLajes(*f.piso);
-  // Neither side counts as shared: B is not automatic.
+  // Neither side counts as shared: B is not automatic, and B keeps the
+  // conditions the engineer gave it.
   EXPECT_EQ(condicoes(*f.a), (Condicoes{0, 0, 0, 0}));
-  EXPECT_EQ(condicoes(*f.b), (Condicoes{0, 0, 0, 0}));
+  EXPECT_EQ(condicoes(*f.b), (Condicoes{1, 2, 1, 2}));
   EXPECT_FLOAT_EQ(f.a->comprimentoBorda[0][2], 0);
   EXPECT_FLOAT_EQ(f.b->comprimentoBorda[2][4], 0);
   EXPECT_FLOAT_EQ(f.b->area, 16);

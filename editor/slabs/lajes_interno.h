@@ -1,0 +1,10 @@
+#pragma once
+// Helpers shared by the slab commands.
+#include "editor/slabs/lajes.h"
+
+// The names of the four list records the panel shows.
+void mostraListas(ContextoLajes& ctx, RespostaLaje& r);
+// A list's record number, kept within 1 .. the list's highest record.
+void limitaRegistro(ContextoLajes& ctx, ListaLaje lista, int registro);
+// The floor changed: the unsaved indicator shows.
+void naoSalvo(ContextoLajes& ctx, RespostaLaje& r);
