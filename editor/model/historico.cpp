@@ -56,20 +56,43 @@ void escreve(const Regiao& r, const std::string& s) {
   std::memcpy(r.n, s.data() + s.size() - sizeof(int), sizeof(int));
 }
 
-MudancaTabela mudanca(int tabela, const std::string& a, const std::string& b) {
+// Whether the window [inicio, fim) of two pictures of the same size holds
+// the same records in another order (the count untouched).
+bool reordenados(const Regiao& r, const std::string& a, const std::string& b, std::size_t inicio, std::size_t fim) {
+  if (!r.n || a.size() != b.size()) return false;
+  const std::size_t registros = a.size() - sizeof(int);
+  if (fim > registros) return false;
+  const std::size_t de = inicio / r.registro * r.registro;
+  const std::size_t ate = (fim + r.registro - 1) / r.registro * r.registro;
+  std::vector<std::string_view> x, y;
+  for (std::size_t k = de; k < ate; k += r.registro) {
+    x.emplace_back(a.data() + k, r.registro);
+    y.emplace_back(b.data() + k, r.registro);
+  }
+  std::sort(x.begin(), x.end());
+  std::sort(y.begin(), y.end());
+  return x == y;
+}
+
+MudancaTabela mudanca(const Regiao& r, int tabela, const std::string& a, const std::string& b) {
   const std::size_t menor = std::min(a.size(), b.size());
   std::size_t inicio = 0;
   while (inicio < menor && a[inicio] == b[inicio]) ++inicio;
   std::size_t fim = 0;
   while (fim < menor - inicio && a[a.size() - 1 - fim] == b[b.size() - 1 - fim]) ++fim;
-  return {tabela, inicio, a.substr(inicio, a.size() - inicio - fim), b.substr(inicio, b.size() - inicio - fim)};
+  MudancaTabela m{tabela, inicio, a.substr(inicio, a.size() - inicio - fim), b.substr(inicio, b.size() - inicio - fim)};
+  m.reordenacao = reordenados(r, a, b, inicio, a.size() - fim);
+  return m;
 }
 
 // Puts one side of a step into the pictures and the tables.
 void aplica(Historico& h, Piso& piso, const PassoHistorico& passo, bool desfaz) {
   Regiao r[kRegioes];
   regioes(piso, r);
-  for (const MudancaTabela& m : passo.mudancas) {
+  // A step may change one table twice (absorbed changes): undone last first.
+  const std::size_t n = passo.mudancas.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const MudancaTabela& m = passo.mudancas[desfaz ? n - 1 - k : k];
     std::string& s = h.retrato[std::size_t(m.tabela)];
     const std::string& sai = desfaz ? m.depois : m.antes;
     const std::string& entra = desfaz ? m.antes : m.depois;
@@ -89,8 +112,11 @@ void iniciaHistorico(Historico& h, const Piso& piso) {
   h.aplicados = h.salvo = 0;
 }
 
-bool fechaPasso(Historico& h, const Piso& piso) {
-  if (h.retrato.empty()) iniciaHistorico(h, piso);
+namespace {
+
+// The changes since the pictures were taken; the pictures then show the
+// floor as it is.
+PassoHistorico diferencas(Historico& h, const Piso& piso) {
   Regiao r[kRegioes];
   regioes(const_cast<Piso&>(piso), r);
   PassoHistorico passo;
@@ -106,12 +132,47 @@ bool fechaPasso(Historico& h, const Piso& piso) {
       if (igual) continue;
     }
     std::string depois = retratoDe(g);
-    passo.mudancas.push_back(mudanca(i, antes, depois));
+    passo.mudancas.push_back(mudanca(g, i, antes, depois));
     antes = std::move(depois);
   }
-  if (passo.mudancas.empty()) return false;
+  return passo;
+}
+
+// A new change: the undone steps can no longer be redone, nor a saved
+// state among them be reached.
+void esqueceRefazer(Historico& h) {
   h.passos.resize(std::size_t(h.aplicados));
-  if (h.salvo > h.aplicados) h.salvo = -1;  // the saved state was undone and is now out of reach
+  if (h.salvo > h.aplicados) h.salvo = -1;
+}
+
+// Joins changes to the last step in force, or to the starting state.
+void absorve(Historico& h, PassoHistorico& passo) {
+  esqueceRefazer(h);
+  if (h.aplicados > 0) {
+    std::vector<MudancaTabela>& ultimo = h.passos.back().mudancas;
+    for (MudancaTabela& m : passo.mudancas) ultimo.push_back(std::move(m));
+  }
+}
+
+}  // namespace
+
+bool absorveMudancas(Historico& h, const Piso& piso) {
+  if (h.retrato.empty()) iniciaHistorico(h, piso);
+  PassoHistorico passo = diferencas(h, piso);
+  if (passo.mudancas.empty()) return false;
+  absorve(h, passo);
+  return true;
+}
+
+bool fechaPasso(Historico& h, const Piso& piso) {
+  if (h.retrato.empty()) iniciaHistorico(h, piso);
+  PassoHistorico passo = diferencas(h, piso);
+  if (passo.mudancas.empty()) return false;
+  if (std::all_of(passo.mudancas.begin(), passo.mudancas.end(), [](const MudancaTabela& m) { return m.reordenacao; })) {
+    absorve(h, passo);
+    return false;
+  }
+  esqueceRefazer(h);
   h.passos.push_back(std::move(passo));
   ++h.aplicados;
   if (int(h.passos.size()) > kPassosGuardados) {

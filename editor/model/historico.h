@@ -18,6 +18,7 @@ struct MudancaTabela {
   int tabela = 0;          // index in the floor's list of tables
   std::size_t inicio = 0;  // byte where the window starts in both pictures
   std::string antes, depois;
+  bool reordenacao = false;  // the same records in another order (a sort)
 };
 
 struct PassoHistorico {
@@ -35,9 +36,15 @@ struct Historico {
 // the floor as it stands is the saved state.
 void iniciaHistorico(Historico& h, const Piso& piso);
 // Closes the step of one user action: true when the floor's tables changed
-// (the step is kept, the redo list dropped). The oldest step goes when more
-// than kPassosGuardados are kept.
+// (the step is kept, the redo list dropped). An action that only re-sorted
+// tables is absorbed instead. The oldest step goes when more than
+// kPassosGuardados are kept.
 bool fechaPasso(Historico& h, const Piso& piso);
+// Changes no command counted as a change of the floor (the unsaved
+// indicator off: a table sorted, edges recomputed by a save) are not steps
+// of their own: they join the last step in force, or, with none, the
+// starting state. False when nothing changed.
+bool absorveMudancas(Historico& h, const Piso& piso);
 // Undo and redo of one step; false when there is none.
 bool desfazPasso(Historico& h, Piso& piso);
 bool refazPasso(Historico& h, Piso& piso);

@@ -40,6 +40,8 @@ constexpr Item kItens[][2] = {
     {{"Image62", "↑", "Janela para cima"}, {"Image63", "↓", "Janela para baixo"}},
     {{"Image65", "←", "Janela para a esquerda"}, {"Image64", "→", "Janela para a direita"}},
     {{"Image4", "Fim", "Termina o comando de vista"}, {nullptr, nullptr, nullptr}},
+    {{"ImagemDesfazer", "↶", "Desfaz a última alteração (Ctrl+Z)"},
+     {"ImagemRefazer", "↷", "Refaz a alteração desfeita (Ctrl+Y)"}},
 };
 
 QRect lugar(int linha, int coluna) {

@@ -23,6 +23,7 @@
 #include "editor/ui/PainelNavegacao.h"
 #include "editor/ui/PainelPilares.h"
 #include "editor/ui/PainelSelecaoPiso.h"
+#include "editor/ui/PainelLajes.h"
 #include "editor/ui/PainelTeclado.h"
 #include "editor/ui/PainelVigas.h"
 #include "editor/ui/PainelVinculos.h"
@@ -60,6 +61,7 @@ constexpr CampoInicio kCamposInicio[] = {
     {"Edit37", &CamposInicio::alturaJanelas},   {"Edit38", &CamposInicio::alturaPortas},
     {"Edit24", &CamposInicio::paredeViga},      {"Edit26", &CamposInicio::aplicacaoViga},
     {"Edit33", &CamposInicio::revestimentoLaje}, {"Edit34", &CamposInicio::aplicacaoLaje},
+    {"Edit36", &CamposInicio::usoLaje},          {"Edit45", &CamposInicio::paredeViga},
 };
 
 // Pictures of the commands that the architecture mode does without.
@@ -106,6 +108,7 @@ void TForm2014a::constroi() {
   pilares_ = new PaineisPilares(area_);
   vigas_ = new PaineisVigas(area_, navegacaoPainel_);
   vinculos_ = new PainelVinculos(area_);
+  lajes_ = new PaineisLajes(area_);
   selecao_ = new PainelSelecaoPiso(area_);
   calibracao_ = new PainelCalibracao(area_);
   camadas_ = new PainelCamadas(*piso_, obra_, inicio_.cores, desenho_, area_);
@@ -258,6 +261,8 @@ void TForm2014a::ligaJanelas(TForm3* caixa, TSalvalancamento* salvamento) {
   ligaPilares();
   ligaVigas();
   ligaVinculos();
+  ligaLajes();
+  ligaHistorico();
 }
 
 void TForm2014a::inicia() {
@@ -304,12 +309,14 @@ void TForm2014a::inicia() {
     redesenha();
     mostraPrompt(std::string(kPromptCalibracao));
   }
+  reiniciaHistorico();
 }
 
 void TForm2014a::preencheCampos() {
   for (const CampoInicio& c : kCamposInicio)
     if (auto* campo = findChild<QLineEdit*>(QString::fromLatin1(c.nome)))
       campo->setText(q(inicio_.campos.*c.valor));
+  lajes_->reiniciaListas();
 }
 
 void TForm2014a::mostraObraEPiso() {
@@ -339,6 +346,7 @@ void TForm2014a::mostraIndicador() {
 
 void TForm2014a::lerOutraObra() {
   if (!::lerOutraObra(*porta_, obra_, inicio_)) return;
+  reiniciaHistorico();
   obra_.pisoDestino = obra_.pisoAtivo;
   mostraObraEPiso();
   preencheCampos();
@@ -348,7 +356,12 @@ bool TForm2014a::salva() {
   // Always the active floor, whatever destination the manipulation panel shows.
   salvamento_->preenche(q(inicio_.campos.codigoObra), q(nomePiso(obra_, obra_.pisoAtivo)));
   const bool salvo = salvaSobPisoAtivo(obra_, [this] { return comandoSalvar(*piso_, obra_, *porta_); });
-  if (salvo) salvamento_->hide();
+  if (salvo) {
+    salvamento_->hide();
+    // What the save itself recomputed (slab edges) is no step of its own.
+    absorveMudancas(historico_, *piso_);
+    marcaHistoricoSalvo(historico_);
+  }
   mostraIndicador();
   if (salvo) mostraObraEPiso();
   return salvo;
@@ -401,6 +414,7 @@ bool TForm2014a::abreOPiso() {
   inicio_.alturaParede = alturaParedeCm(obra_.pisos[obra_.pisoAtivo].peDireito);
   inicio_.campos.alturaParede = std::to_string(inicio_.alturaParede);
   preencheCampos();
+  reiniciaHistorico();
   return true;
 }
 
@@ -412,7 +426,8 @@ void TForm2014a::ocultaPaineis(const PaineisOcultos& paineis) {
                                                    {paineis.teclado, "Panel11"}, {paineis.vigas, "Panel12"},
                                                    {paineis.lajes, "Panel14"},    {paineis.pilares, "Panel6"},
                                                    {paineis.pilares, "Panel7"},   {paineis.pilares, "Panel10"},
-                                                   {paineis.vigas, "Panel15"},    {paineis.vinculos, "Panel24"}};
+                                                   {paineis.vigas, "Panel15"},    {paineis.vinculos, "Panel24"},
+                                                   {paineis.lajes, "Panel21"}};
   for (const auto& [oculta, nome] : kPaineis)
     if (oculta)
       if (QWidget* p = findChild<QWidget*>(QString::fromLatin1(nome))) p->hide();

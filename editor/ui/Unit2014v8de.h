@@ -12,6 +12,7 @@
 #include "editor/architecture/linhas_aux.h"
 #include "editor/architecture/posicionamento.h"
 #include "editor/model/copia_piso.h"
+#include "editor/model/historico.h"
 #include "editor/model/piso.h"
 #include "editor/startup/inicio.h"
 #include "editor/startup/comandos.h"
@@ -35,6 +36,7 @@ class PainelNavegacao;
 class PainelSelecaoPiso;
 class PainelTeclado;
 class PaineisPilares;
+class PaineisLajes;
 class PaineisVigas;
 class PainelVinculos;
 class PortaQt;
@@ -71,6 +73,7 @@ class TForm2014a : public QWidget {
   EstadoComandos& comandos() { return comandos_; }
   EstadoAjuda& ajuda() { return ajuda_; }
   const EstadoDesenho& desenho() const { return desenho_; }
+  const Historico& historico() const { return historico_; }
   // The slots where each command plugs its handling of a click.
   TratadoresComandos& tratadores() { return tratadores_; }
   SuperficieDesenho* superficie() const { return superficie_; }
@@ -138,6 +141,16 @@ class TForm2014a : public QWidget {
   void ligaVigas();
   // The beam links panel (Unit2014v8de_vinculos.cpp).
   void ligaVinculos();
+  // The slab panels (Unit2014v8de_lajes.cpp).
+  void ligaLajes();
+  // Undo and redo (Unit2014v8de_historico.cpp).
+  void ligaHistorico();
+  void reiniciaHistorico();
+  void fechaPassoOcioso();
+  void fechaAcao();
+  void desfazOuRefaz(bool desfazer);
+  void desfaz();
+  void refaz();
 
   // Floor manipulation, the consistency restart and help mode
   // (Unit2014v8de_pisos.cpp).
@@ -161,6 +174,7 @@ class TForm2014a : public QWidget {
   EstadoLinhasAux linhasAux_;
   EstadoEscala escala_;
   EstadoAjuda ajuda_;
+  Historico historico_;
   std::unique_ptr<PortaQt> porta_;
   QStringList argumentos_;
   bool encerrado_ = false;
@@ -192,6 +206,7 @@ class TForm2014a : public QWidget {
   PaineisPilares* pilares_ = nullptr;
   PaineisVigas* vigas_ = nullptr;
   PainelVinculos* vinculos_ = nullptr;
+  PaineisLajes* lajes_ = nullptr;
   PainelManipulaPiso* manipula_ = nullptr;
   AjudaDeCampo* bolha_ = nullptr;
 };

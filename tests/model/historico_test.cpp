@@ -82,6 +82,32 @@ TEST(Historico, DesfazTudoVoltaAoInicioERefazTudoAoFim) {
   }
 }
 
+// Changes no command counted (a table sorted) join the last step, or the
+// start when there is none: undoing still lands on whole states.
+TEST(Historico, MudancasAbsorvidasNaoSaoPassos) {
+  auto piso = std::make_unique<Piso>();
+  for (int i = 1; i <= 6; ++i) piso->pontos.adiciona()->x = 7 - i;
+  Historico h;
+  iniciaHistorico(h, *piso);
+  std::swap(piso->pontos[1], piso->pontos[6]);
+  EXPECT_TRUE(absorveMudancas(h, *piso));
+  EXPECT_TRUE(h.passos.empty());
+  const auto inicio = tabelas(*piso);
+  piso->pontos.adiciona()->x = 9;
+  piso->pilares.adiciona();
+  ASSERT_TRUE(fechaPasso(h, *piso));
+  std::swap(piso->pontos[2], piso->pontos[7]);  // the same table, positions of the step's window
+  std::swap(piso->pontos[3], piso->pontos[4]);
+  EXPECT_TRUE(absorveMudancas(h, *piso));
+  EXPECT_EQ(h.passos.size(), 1u);
+  const auto fim = tabelas(*piso);
+  ASSERT_TRUE(desfazPasso(h, *piso));
+  EXPECT_EQ(tabelas(*piso), inicio);
+  EXPECT_TRUE(noEstadoSalvo(h));
+  ASSERT_TRUE(refazPasso(h, *piso));
+  EXPECT_EQ(tabelas(*piso), fim);
+}
+
 TEST(Historico, AcaoSemMudancaNaoEPassoENovaMudancaApagaORefazer) {
   auto piso = std::make_unique<Piso>();
   Historico h;
