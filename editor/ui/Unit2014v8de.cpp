@@ -25,6 +25,7 @@
 #include "editor/ui/PainelSelecaoPiso.h"
 #include "editor/ui/PainelTeclado.h"
 #include "editor/ui/PainelVigas.h"
+#include "editor/ui/PainelPortas.h"
 #include "editor/ui/PainelVinculos.h"
 #include "editor/ui/PortaQt.h"
 #include "editor/ui/SuperficieDesenho.h"
@@ -106,6 +107,7 @@ void TForm2014a::constroi() {
   pilares_ = new PaineisPilares(area_);
   vigas_ = new PaineisVigas(area_, navegacaoPainel_);
   vinculos_ = new PainelVinculos(area_);
+  portas_ = new PainelPortas(area_);
   selecao_ = new PainelSelecaoPiso(area_);
   calibracao_ = new PainelCalibracao(area_);
   camadas_ = new PainelCamadas(*piso_, obra_, inicio_.cores, desenho_, area_);
@@ -258,6 +260,7 @@ void TForm2014a::ligaJanelas(TForm3* caixa, TSalvalancamento* salvamento) {
   ligaPilares();
   ligaVigas();
   ligaVinculos();
+  ligaPortas();
 }
 
 void TForm2014a::inicia() {

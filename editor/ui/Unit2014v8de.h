@@ -37,6 +37,7 @@ class PainelTeclado;
 class PaineisPilares;
 class PaineisVigas;
 class PainelVinculos;
+class PainelPortas;
 class PortaQt;
 class QLabel;
 class QLineEdit;
@@ -138,6 +139,8 @@ class TForm2014a : public QWidget {
   void ligaVigas();
   // The beam links panel (Unit2014v8de_vinculos.cpp).
   void ligaVinculos();
+  // The door and window panel (Unit2014v8de_portas.cpp).
+  void ligaPortas();
 
   // Floor manipulation, the consistency restart and help mode
   // (Unit2014v8de_pisos.cpp).
@@ -192,6 +195,7 @@ class TForm2014a : public QWidget {
   PaineisPilares* pilares_ = nullptr;
   PaineisVigas* vigas_ = nullptr;
   PainelVinculos* vinculos_ = nullptr;
+  PainelPortas* portas_ = nullptr;
   PainelManipulaPiso* manipula_ = nullptr;
   AjudaDeCampo* bolha_ = nullptr;
 };
