@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kLargura = 232, kAltura = 150;
+constexpr int kLargura = 252, kAltura = 144;
 
 struct Seta {
   const char* nome;
@@ -49,10 +49,10 @@ void PainelPortas::constroi() {
   auto* tipo = new QButtonGroup(painel_);
   porta_ = new QRadioButton(QStringLiteral("Porta"), painel_);
   porta_->setObjectName(QStringLiteral("RadioPorta"));
-  porta_->setGeometry(8, 58, 70, 22);
+  porta_->setGeometry(8, 58, 64, 22);
   auto* janela = new QRadioButton(QStringLiteral("Janela"), painel_);
   janela->setObjectName(QStringLiteral("RadioJanela"));
-  janela->setGeometry(84, 58, 70, 22);
+  janela->setGeometry(74, 58, 70, 22);
   janela->setChecked(true);
   for (QRadioButton* r : {porta_, janela}) {
     r->setFocusPolicy(Qt::NoFocus);
@@ -60,17 +60,18 @@ void PainelPortas::constroi() {
   }
 
   QPushButton* captura = criaBotao(painel_, "BotaoCapturaPortas", QStringLiteral("Captura Porta/Janelas"),
-                                   QRect(8, 84, 216, 24));
-  QPushButton* incluir = criaBotao(painel_, "BotaoIncluiPortas", QStringLiteral("Incluir"), QRect(8, 112, 52, 24));
-  QPushButton* retirar = criaBotao(painel_, "BotaoRetiraPortas", QStringLiteral("Retirar"), QRect(62, 112, 52, 24));
-  QPushButton* salva = criaBotao(painel_, "BotaoSalvaPortas", QStringLiteral("Salva"), QRect(116, 112, 52, 24));
-  QPushButton* fim = criaBotao(painel_, "BotaoFimPortas", QStringLiteral("Fim"), QRect(170, 112, 54, 24));
+                                   QRect(8, 84, kLargura - 16, 24));
+  QPushButton* incluir = criaBotao(painel_, "BotaoIncluiPortas", QStringLiteral("Incluir"), QRect(8, 112, 56, 24));
+  QPushButton* retirar = criaBotao(painel_, "BotaoRetiraPortas", QStringLiteral("Retirar"), QRect(68, 112, 56, 24));
+  QPushButton* salva = criaBotao(painel_, "BotaoSalvaPortas", QStringLiteral("Salva"), QRect(128, 112, 56, 24));
+  QPushButton* fim = criaBotao(painel_, "BotaoFimPortas", QStringLiteral("Fim"), QRect(188, 112, 56, 24));
   connect(captura, &QPushButton::clicked, this,
           [this] { executa([this](ContextoPortas& c) { return capturaPortasJanelas(c, campos()); }); });
   connect(incluir, &QPushButton::clicked, this, [this] { executa(incluirPortasJanelas); });
   connect(retirar, &QPushButton::clicked, this, [this] { executa(retirarPortasJanelas); });
   connect(salva, &QPushButton::clicked, this, [this] {
-    if (ctx_) salvaAlturasPortas(*ctx_, campos());
+    const CamposPortas c = campos();
+    if (ctx_ && salvaAlturasPortas(*ctx_, c) && janela_.alturasSalvas) janela_.alturasSalvas(c);
   });
   connect(fim, &QPushButton::clicked, this, [this] { aplica(fimPortas()); });
 

@@ -28,6 +28,8 @@ class PainelPortas : public QObject {
     std::function<void()> redesenha;
     std::function<void()> atualiza;  // the surface repainted after strokes drawn straight onto it
     std::function<void()> naoSalvo;
+    // "Salva" wrote these heights: the fields keep them when a floor is opened.
+    std::function<void(const CamposPortas&)> alturasSalvas;
   };
 
   // Builds the panel, hidden, on the drawing area.

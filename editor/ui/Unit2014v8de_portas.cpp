@@ -15,6 +15,10 @@ void TForm2014a::ligaPortas() {
   janela.redesenha = [this] { redesenha(); };
   janela.atualiza = [this] { superficie_->update(); };
   janela.naoSalvo = [this] { marcaNaoSalvo(); };
+  janela.alturasSalvas = [this](const CamposPortas& c) {
+    inicio_.campos.alturaJanelas = c.alturaJanelas;
+    inicio_.campos.alturaPortas = c.alturaPortas;
+  };
   portas_->liga(ctx, std::move(janela), tratadores_);
   connect(barra_->imagem("Image78"), &ImagemBotao::clicked, portas_, &PainelPortas::abre, Qt::UniqueConnection);
 }
