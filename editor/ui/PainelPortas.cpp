@@ -96,6 +96,8 @@ void PainelPortas::abre() {
   executa(abrePainelPortas);
 }
 
+void PainelPortas::oculta() { painel_->hide(); }
+
 CamposPortas PainelPortas::campos() const {
   return {alturaJanelas_->text().toStdString(), alturaPortas_->text().toStdString(), porta_->isChecked()};
 }

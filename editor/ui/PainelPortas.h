@@ -41,6 +41,8 @@ class PainelPortas : public QObject {
   // The door and window tool picture Image78.
   void abre();
   CamposPortas campos() const;
+  // Another floor opened: the panel hidden.
+  void oculta();
   void aplica(const RespostaPortas& r);
 
  private:

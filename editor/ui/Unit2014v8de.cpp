@@ -390,6 +390,7 @@ bool TForm2014a::abreOPiso() {
   DefineJanela(vista_, 0, 0, c.larguraVista, c.alturaVista);
   calibracao_->hide();
   selecao_->hide();
+  portas_->oculta();  // its checks were made on the floor that was open
   // The points as the file holds them, in no known order; no scale picks.
   linhasAux_ = {};
   escala_ = {};

@@ -163,6 +163,22 @@ class PortasTest : public QObject {
     }
   }
 
+  // The keypad opens beside the panel and types into the focused height,
+  // with at most one comma.
+  void tecladoNasAlturas() {
+    abrePainel();
+    QWidget* painel = controle("PainelPortaJanela");
+    for (const char* nome : {"Edit37", "Edit38"}) {
+      auto* campo = controle<QLineEdit>(nome);
+      campo->setFocus();
+      QVERIFY(visivel("Panel11"));
+      QCOMPARE(controle("Panel11")->pos(), QPoint(painel->x() + painel->width(), painel->y()));
+      campo->clear();
+      for (const char* tecla : {"Tecla2", "TeclaVirgula", "Tecla3", "TeclaVirgula", "Tecla5"}) clica(tecla);
+      QCOMPARE(campo->text(), QStringLiteral("2,35"));
+    }
+  }
+
   void capturaRecusadaComAberturas() {
     abrePainel();
     clica("BotaoCapturaPortas");
@@ -231,6 +247,17 @@ class PortasTest : public QObject {
     clica("BotaoFimPortas");
     QVERIFY(!painel->isVisible());
     QCOMPARE(janela->comandos().modoIncluiPortaJanela, 1);
+  }
+
+  // Another tool keeps the panel; opening a floor hides it, since its
+  // checks were made on the floor that was open.
+  void outraFerramentaMantemAbrirPisoOculta() {
+    abrePainel();
+    clica("Image61");
+    QVERIFY(visivel("PainelPortaJanela"));
+    clica("ImagemSelecionaPiso");
+    clica("BotaoAbrePiso");
+    QVERIFY(!visivel("PainelPortaJanela"));
   }
 };
 
