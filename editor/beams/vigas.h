@@ -26,6 +26,7 @@ struct Vista;
 inline constexpr std::string_view kTituloCriticaVigas = " Crítica da entrada de Vigas ";
 inline constexpr std::string_view kTextoFundacaoSemVigas = " No Piso Fundação não tem Vigas";
 inline constexpr std::string_view kTextoPrimeiroPilares = " Primeiro lance os Pilares";
+inline constexpr std::string_view kTextoPrimeiroVigas = " Primeiro lance as Vigas";
 inline constexpr std::string_view kTextoVigaSendoIncluida = " Há uma Viga sendo incluida.";
 inline constexpr std::string_view kTextoSemVigaInformada = " Não há viga sendo informada.";
 inline constexpr std::string_view kTextoDesfazUmSo = " Para desfazer mais de um, selecione Undo Vg";

@@ -22,7 +22,6 @@ struct Navegacao;
 struct Vista;
 
 inline constexpr std::string_view kTextoFundacaoSemLajes = " No Piso Fundação não tem Lajes";
-inline constexpr std::string_view kTextoPrimeiroVigas = " Primeiro lance as Vigas";
 inline constexpr std::string_view kTituloRetiradaLajes = " Crítica da Retirada de Lajes ";
 inline constexpr std::string_view kTextoSemLajes = " Não há lajes informadas.";
 inline constexpr std::string_view kTituloCampoLaje = " Crítica da entrada de Lajes ";

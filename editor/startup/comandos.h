@@ -23,6 +23,9 @@ struct EscolhasPendentes {
   // a new auxiliary line re-sorts the point table.
   int pontoDirecao = 0;
   XY posicaoDirecao{0, 0};
+  // Picking of openings: the line table's scratch entry that holds the
+  // pending first jamb (the entry after the last line); 0 = none.
+  int ombreiraPendente = 0;
 };
 
 // Entity commands a view command suspends while it runs.

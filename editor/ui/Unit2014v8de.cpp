@@ -26,6 +26,7 @@
 #include "editor/ui/PainelLajes.h"
 #include "editor/ui/PainelTeclado.h"
 #include "editor/ui/PainelVigas.h"
+#include "editor/ui/PainelPortas.h"
 #include "editor/ui/PainelVinculos.h"
 #include "editor/ui/PortaQt.h"
 #include "editor/ui/SuperficieDesenho.h"
@@ -109,6 +110,7 @@ void TForm2014a::constroi() {
   vigas_ = new PaineisVigas(area_, navegacaoPainel_);
   vinculos_ = new PainelVinculos(area_);
   lajes_ = new PaineisLajes(area_);
+  portas_ = new PainelPortas(area_);
   selecao_ = new PainelSelecaoPiso(area_);
   calibracao_ = new PainelCalibracao(area_);
   camadas_ = new PainelCamadas(*piso_, obra_, inicio_.cores, desenho_, area_);
@@ -262,6 +264,7 @@ void TForm2014a::ligaJanelas(TForm3* caixa, TSalvalancamento* salvamento) {
   ligaVigas();
   ligaVinculos();
   ligaLajes();
+  ligaPortas();
   ligaHistorico();
 }
 
@@ -400,6 +403,7 @@ bool TForm2014a::abreOPiso() {
   DefineJanela(vista_, 0, 0, c.larguraVista, c.alturaVista);
   calibracao_->hide();
   selecao_->hide();
+  portas_->oculta();  // its checks were made on the floor that was open
   // The points as the file holds them, in no known order; no scale picks.
   linhasAux_ = {};
   escala_ = {};

@@ -39,6 +39,7 @@ class PaineisPilares;
 class PaineisLajes;
 class PaineisVigas;
 class PainelVinculos;
+class PainelPortas;
 class PortaQt;
 class QLabel;
 class QLineEdit;
@@ -151,6 +152,8 @@ class TForm2014a : public QWidget {
   void desfazOuRefaz(bool desfazer);
   void desfaz();
   void refaz();
+  // The door and window panel (Unit2014v8de_portas.cpp).
+  void ligaPortas();
 
   // Floor manipulation, the consistency restart and help mode
   // (Unit2014v8de_pisos.cpp).
@@ -207,6 +210,7 @@ class TForm2014a : public QWidget {
   PaineisVigas* vigas_ = nullptr;
   PainelVinculos* vinculos_ = nullptr;
   PaineisLajes* lajes_ = nullptr;
+  PainelPortas* portas_ = nullptr;
   PainelManipulaPiso* manipula_ = nullptr;
   AjudaDeCampo* bolha_ = nullptr;
 };
