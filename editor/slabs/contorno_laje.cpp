@@ -110,7 +110,9 @@ bool posicaoDoNo(const Piso& piso, int no, double& x, double& y) {
   bool achou = false;
   if (ehPilarNo(piso, no)) achou = posicaoDoPilar(piso, no, x, y);
   else if (ehJuncaoNo(piso, no)) achou = posicaoDaJuncao(piso, no, x, y);
-  if (!achou || !std::isfinite(x) || !std::isfinite(y)) return false;
+  // A place out of any floor (a damaged file) is no place.
+  constexpr double kLonge = 1e6;
+  if (!achou || !(std::fabs(x) < kLonge) || !(std::fabs(y) < kLonge)) return false;
   x = centimetro(x);
   y = centimetro(y);
   return true;

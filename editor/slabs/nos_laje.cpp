@@ -40,7 +40,13 @@ bool ehPilarNo(const Piso& piso, int no) {
   return no >= 1 && no < kLimitePilarContorno && no <= contagem(piso.pilares);
 }
 
-bool ehJuncaoNo(const Piso& piso, int no) { return no > kBaseJuncao && no <= kBaseJuncao + contagem(piso.pares); }
+bool ehJuncaoNo(const Piso& piso, int no) {
+  if (no <= kBaseJuncao || no > kBaseJuncao + contagem(piso.pares)) return false;
+  // A pair read from a damaged file may name no beam of the floor.
+  const ParJuncao& p = piso.pares[no - kBaseJuncao];
+  const int nv = contagem(piso.vigas);
+  return p.vigaA >= 1 && p.vigaA <= nv && p.vigaB >= 1 && p.vigaB <= nv;
+}
 
 int codigoContorno(const Piso& piso, int no) {
   if (!ehJuncaoNo(piso, no)) return no;

@@ -30,7 +30,7 @@ NoBarra noDaBarra(const Piso& piso, const BarraViga& b, bool inicio);
 int codigoPar(const Piso& piso, int a, int b);
 
 bool ehPilarNo(const Piso& piso, int no);    // a pillar of the table
-bool ehJuncaoNo(const Piso& piso, int no);   // 301 .. 300 + number of pairs
+bool ehJuncaoNo(const Piso& piso, int no);   // 301 .. 300 + number of pairs, both beams in the table
 // A place of the floor: a pillar or a junction (not a free start or end).
 inline bool ehNoReal(const Piso& piso, int no) { return ehPilarNo(piso, no) || ehJuncaoNo(piso, no); }
 
