@@ -19,6 +19,6 @@ inline constexpr std::string_view kTextoSegmentosCheios =
 bool montaSegmentos(Piso& piso);
 
 // The memo lines of "Relatório de Verificação das Vigas": the heading with
-// the project code and the owner, then one line per triple (UTF-8).
+// the project code and the owner (both UTF-8), then one line per triple.
 std::vector<std::string> linhasVerificaVigas(const Piso& piso, std::string_view codigoObra,
                                              std::string_view proprietario);

@@ -162,3 +162,78 @@ TEST(FechaContorno, AnelLongoDemais) {
   b.poe(2);
   EXPECT_EQ(fechaContorno(g, s, a, b), Fecho::nosDemais);
 }
+
+namespace {
+
+// Beams written into the tables, one bar per entry: axis ends, the pillar
+// and the joined beam at each end.
+struct BarraTeste {
+  int viga;
+  XY ini, fim;
+  int pilarIni = 0, pilarFim = 0, vigaIni = 0, vigaFim = 0;
+};
+
+void barrasNasTabelas(Piso& piso, std::initializer_list<BarraTeste> barras) {
+  for (const BarraTeste& t : barras) {
+    BarraViga& b = *piso.barras.adiciona();
+    b.eixoIni = t.ini;
+    b.eixoFim = t.fim;
+    b.pilarInicio = t.pilarIni;
+    b.pilarFim = t.pilarFim;
+    if (t.vigaIni) b.nVigasInicio = 1, b.vigasInicio[1] = t.vigaIni;
+    if (t.vigaFim) b.nVigasFim = 1, b.vigasFim[1] = t.vigaFim;
+    if (piso.vigas.n < t.viga) piso.vigas.n = t.viga;
+    Viga& v = piso.vigas[t.viga];
+    v.barra[++v.nBarras] = piso.barras.n;
+  }
+}
+
+}  // namespace
+
+// A node lies where the axes of its beams cross; beams in line, or one beam
+// through a pillar, give the mean of their axis ends there; the result is
+// rounded down to the centimetre without losing one to binary fractions.
+TEST(PosicaoDoNo, EixosQueSeEncontram) {
+  auto piso = std::make_unique<Piso>();
+  piso->pilares.n = 2;
+  // Pillar 2, reached by no bar, at (7, 7)-(7.2, 7.2).
+  for (int k = 1; k <= 4; ++k) {
+    piso->pilares[2].xCanto[k] = k == 2 || k == 3 ? 7.2 : 7;
+    piso->pilares[2].yCanto[k] = k <= 2 ? 7.2 : 7;
+  }
+  barrasNasTabelas(*piso, {
+                              // Beam 1 through pillar 1 (faces at x 4.0 and 4.2), on to beam 2 in line.
+                              {1, {1, 1.16}, {4, 1.16}, 0, 1},
+                              {1, {4.2, 1.16}, {6, 1.16}, 1, 0, 0, 2},
+                              {2, {6.1, 1.16}, {9, 1.16}, 0, 0, 1, 0},
+                              // Beam 3 up from beam 2's axis at x 8.3.
+                              {3, {8.3, 1.22}, {8.3, 5}, 0, 0, 2, 0},
+                              {2, {9, 1.16}, {12, 1.16}, 0, 0, 3, 0},
+                          });
+  piso->barras[3].nVigasFim = 1;  // beam 2 is split where beam 3 starts
+  piso->barras[3].vigasFim[1] = 3;
+  piso->barras[3].eixoFim = {8.3, 1.16};
+  piso->barras[5].eixoIni = {8.3, 1.16};
+  piso->pares.n = 2;
+  piso->pares[1] = {1, 2};
+  piso->pares[2] = {3, 2};
+  struct Caso {
+    int no;
+    double x, y;
+  } casos[] = {
+      {1, 4.1, 1.16},    // one beam through the pillar: the mean of its two faces
+      {301, 6.05, 1.16},  // beams 1 and 2 in line
+      {302, 8.3, 1.16},   // beam 3 meets beam 2: their axes cross
+      {2, 7.1, 7.1},      // no bar at the pillar: its middle
+  };
+  for (const Caso& k : casos) {
+    double x = 0, y = 0;
+    ASSERT_TRUE(posicaoDoNo(*piso, k.no, x, y)) << k.no;
+    EXPECT_NEAR(x, k.x, 1e-9) << k.no;
+    EXPECT_NEAR(y, k.y, 1e-9) << k.no;
+  }
+  double x, y;
+  EXPECT_FALSE(posicaoDoNo(*piso, 3, x, y));    // no such pillar
+  EXPECT_FALSE(posicaoDoNo(*piso, 303, x, y));  // no such pair
+  EXPECT_FALSE(posicaoDoNo(*piso, 999, x, y));
+}
