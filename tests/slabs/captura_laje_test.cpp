@@ -288,31 +288,43 @@ TEST(CapturaLaje, ContornoQueNaoFechaDesiste) {
               ElementsAre(mensagem(" Crítica da Inclusão de Lajes ", " Selecione novamente a Laje"), "redraw"));
 }
 
-// A room whose lower side rests on 19 pillars: 21 nodes do not fit a slab;
-// the room beside it is still captured.
-TEST(CapturaLaje, ContornoComNosDemais) {
-  LajesTeste t;
-  for (int x = 1; x <= 19; ++x) t.pilar(x, 1);
-  t.pilar(1, 4);
-  t.pilar(19, 4);
-  t.vigaH(1, 19, 1);
-  t.vigaH(1, 19, 4);
-  t.vigaV(1, 1, 4);
-  t.vigaV(19, 1, 4);
-  t.retangulo(1, 8, 5, 12);
-  montaSegmentos(*t.piso);
-  ASSERT_EQ(t.piso->vigas.n, 8) << ::testing::PrintToString(t.mensagens());
-  t.rotulo(10.5, 2.5, "GARAGEM");
-  t.rotulo(3, 10, "SALA");
-  t.porta.registro.clear();
-  const ResultadoCaptura r = capturaAutomatica(*t.piso, t.modelo, t.porta);
-  EXPECT_EQ(r.criadas, 1);
-  ASSERT_EQ(r.falhas.size(), 1u);
-  EXPECT_EQ(r.falhas[0].motivo, kMotivoNosDemais);
-  EXPECT_THAT(t.porta.registro,
-              ElementsAre(mensagem(kTituloCapturaLajes, "Laje (GARAGEM) , não foi capturada: contorno com mais de 18 nós."),
-                          "redraw"));
-  EXPECT_EQ(t.piso->lajes[1].xRotulo, 3);
+// A room whose lower side rests on n pillars: with the two upper corners,
+// 18 nodes make a slab, 21 do not; the room beside it is captured anyway.
+TEST(CapturaLaje, ContornoNoLimiteDeNos) {
+  for (int n : {16, 19}) {
+    LajesTeste t;
+    for (int x = 1; x <= n; ++x) t.pilar(x, 1);
+    t.pilar(1, 4);
+    t.pilar(n, 4);
+    t.vigaH(1, n, 1);
+    t.vigaH(1, n, 4);
+    t.vigaV(1, 1, 4);
+    t.vigaV(n, 1, 4);
+    t.retangulo(1, 8, 5, 12);
+    montaSegmentos(*t.piso);
+    ASSERT_EQ(t.piso->vigas.n, 8) << ::testing::PrintToString(t.mensagens());
+    t.rotulo(n / 2 + 0.5, 2.5, "GARAGEM");
+    t.rotulo(3, 10, "SALA");
+    t.porta.registro.clear();
+    const ResultadoCaptura r = capturaAutomatica(*t.piso, t.modelo, t.porta);
+    if (n == 16) {
+      EXPECT_EQ(r.criadas, 2) << ::testing::PrintToString(t.porta.registro);
+      const Laje& l = t.piso->lajes[1];
+      EXPECT_EQ(l.nContorno, 19);
+      EXPECT_EQ(l.nVertices, 4);
+      EXPECT_EQ(l.no[1], 1);
+      EXPECT_EQ(l.no[19], 1);
+      EXPECT_NEAR(l.lado1, 15, 1e-5);
+      continue;
+    }
+    EXPECT_EQ(r.criadas, 1);
+    ASSERT_EQ(r.falhas.size(), 1u);
+    EXPECT_EQ(r.falhas[0].motivo, kMotivoNosDemais);
+    EXPECT_THAT(t.porta.registro,
+                ElementsAre(mensagem(kTituloCapturaLajes, "Laje (GARAGEM) , não foi capturada: contorno com mais de 18 nós."),
+                            "redraw"));
+    EXPECT_EQ(t.piso->lajes[1].xRotulo, 3);
+  }
 }
 
 TEST(CapturaLaje, TabelaDeLajesCheia) {
