@@ -3,7 +3,8 @@
 // missing file, and bit 0 of the first byte asks for the architecture from
 // dxfs\. Opening must never crash nor store past a table; a floor that opens
 // must write files that open again and write the same bytes, be drawn, and
-// take a new beam across it.
+// take a new beam across it, and have its slabs captured, included and
+// compacted over the segment table as read and as rebuilt.
 // Speed: nothing touches the disk, paths are mapped once, and the floors are
 // zeroed only where an input wrote.
 #include <algorithm>
@@ -20,6 +21,9 @@
 #include "editor/model/abre_piso.h"
 #include "editor/model/arquivos_piso.h"
 #include "editor/model/salva_piso.h"
+#include "editor/slabs/captura_laje.h"
+#include "editor/slabs/segmentos_laje.h"
+#include "editor/slabs/tabela_lajes.h"
 #include "editor/view/canvas.h"
 #include "editor/view/cores.h"
 #include "editor/view/navegacao.h"
@@ -170,6 +174,38 @@ void desenhaECriaViga(Piso& piso, ObraAtiva& obra, Porta& porta) {
   confereContagens(piso);
 }
 
+// The slab commands over what the files hold: an inclusion on the segment
+// table as read (node codes and contours out of range included), the table
+// rebuilt, the slab table compacted, another inclusion, and the automatic
+// capture of the slab layer's texts. Then the counts are raised back to the
+// highest reached, so zeraPiso wipes every record these wrote.
+void lajesDoPiso(Piso& piso, Porta& porta) {
+  const int lajesLidas = piso.lajes.n, paresLidos = piso.pares.n, triplosLidos = piso.triplos.n;
+  Laje modelo{};
+  modelo.tipoLaje = 3;
+  modelo.altura = 12;
+  auto ponto = [&](int i, double& x, double& y) {
+    x = 5, y = 5;
+    if (i <= contagem(piso.textos)) x = piso.textos[i].x, y = piso.textos[i].y;
+    if (!std::isfinite(x) || !std::isfinite(y)) x = y = 5;
+  };
+  double x, y;
+  ponto(1, x, y);
+  incluiLajeNoPonto(piso, x, y, modelo, porta);
+  montaSegmentos(piso);
+  linhasVerificaVigas(piso, "FUZZ", "");
+  compactaLajes(piso);
+  ponto(2, x, y);
+  incluiLajeNoPonto(piso, x, y, modelo, porta);
+  const int antes = piso.lajes.n;
+  for (int i = 1; i <= contagem(piso.lajes); ++i) piso.lajes[i].xRotulo = 0;
+  capturaAutomatica(piso, modelo, porta);
+  confereContagens(piso);
+  piso.lajes.n = std::max({piso.lajes.n, lajesLidas, antes});
+  piso.pares.n = std::max(piso.pares.n, paresLidos);
+  piso.triplos.n = std::max(piso.triplos.n, triplosLidos);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -217,6 +253,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
       if (primeira[k] != segunda[k]) std::abort();
     zeraPiso(*outro);
     desenhaECriaViga(*piso, obra, porta);
+    lajesDoPiso(*piso, porta);
   }
   zeraPiso(*piso);
   return 0;
