@@ -36,12 +36,6 @@ bool modeloDoPainel(ContextoLajes& ctx, const CamposLaje& campos, Laje& modelo) 
   return true;
 }
 
-void guardaFalhas(ContextoLajes& ctx, const ResultadoCaptura& resultado) {
-  ctx.lajes.naoFechadas.clear();
-  for (const FalhaRotulo& f : resultado.falhas)
-    ctx.lajes.naoFechadas.push_back("Laje (" + f.rotulo + "): " + f.motivo);
-}
-
 }  // namespace
 
 RespostaLaje abrePainelLajes(ContextoLajes& ctx) {
@@ -95,7 +89,7 @@ RespostaLaje capturaAutomaticaLajes(ContextoLajes& ctx, const CamposLaje& campos
   r.ocultos = LimpaComandos(ctx.comandos, ctx.nav);
   const int antes = contagem(ctx.piso.lajes);
   const ResultadoCaptura resultado = capturaAutomatica(ctx.piso, modelo, ctx.porta);
-  guardaFalhas(ctx, resultado);
+  if (!resultado.recusada) ctx.lajes.naoFechadas = linhasRecusados(resultado);
   if (contagem(ctx.piso.lajes) != antes) naoSalvo(ctx, r);
   r.redesenhar = true;
   return r;
