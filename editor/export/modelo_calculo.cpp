@@ -90,7 +90,19 @@ int EncontraOuCriaPonto(ModeloCalculo& m, const Piso& piso, double x, double y, 
   const int forma = pilar > 0 && piso.pilares[pilar].forma > 0 ? piso.pilares[pilar].forma : 1;
   if (k > 0) {
     PontoModelo& p = m.pontos[k];
-    if (p.xMm < 0) p.xMm = -p.xMm;
+    if (p.xMm < 0) {
+      // Known only from the registry until now: this floor's call gives
+      // its values, as it would to a new point.
+      p.xMm = -p.xMm;
+      p.valorNo = valor;
+      p.formaNo = forma;
+    }
+    // A slab corner or a beam junction met at a pillar's node leaves the
+    // pillar there: the node keeps its pillar, its kind and its PI record.
+    if (tipo != 1 && p.pilar > 0) {
+      p.cota = cota;
+      return k;
+    }
     p.cota = cota;
     p.pilar = pilar;
     p.tipoNo = tipo;

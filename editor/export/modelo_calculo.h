@@ -79,7 +79,8 @@ void registraPonto(ModeloCalculo& m, int k);
 // Finds the model point within 10 mm of (x, y) m, or appends one (and its
 // registry record). A point known only from the registry becomes a point of
 // this floor and takes the call's values. The point's PI record is written
-// either way. tipo 1 is a pillar node (pilar its number), 2 any other. 0
+// either way, except that a node holding a pillar is never turned into a
+// plain node by a call of another kind (it keeps its pillar and record). tipo 1 is a pillar node (pilar its number), 2 any other. 0
 // when the model table is full (estourou is set).
 int EncontraOuCriaPonto(ModeloCalculo& m, const Piso& piso, double x, double y, int tipo, int pilar,
                         float cota, float valor, float carga);
