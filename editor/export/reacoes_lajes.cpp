@@ -104,9 +104,8 @@ void floatEm(unsigned char* r, int pos, float v) { platform::encodeFloat32(v, r 
 
 // The constant words and the defaults of the per-bar entries.
 void reiniciaRegistroVG(unsigned char* r) {
-  for (int pos : {4, 12, 624, 2428}) int32Em(r, pos, 0);
-  int32Em(r, 420, 1);
-  int32Em(r, 8404, 1);
+  for (int pos : {4, 624, 2428}) int32Em(r, pos, 0);
+  for (int pos : {12, 420, 8404}) int32Em(r, pos, 1);
   for (int j = 0; j < 50; ++j) {
     int32Em(r, 20 + 4 * j, 0);
     int32Em(r, 220 + 4 * j, 1);
@@ -151,12 +150,14 @@ bool leReacoes(const Piso& piso, std::string_view bytes, std::string_view nomeAr
     if (!comRotulo(piso.lajes[i])) continue;
     for (int j = 0; j < 12; ++j) {
       if (r.real(valores[i][j])) continue;
+      const int linha = r.line();
+      const std::string erro = r.error();
       const bool fim = r.atEnd();
       aviso(porta, kTituloReacoes,
             std::string(fim ? " Arquivo de reações das lajes incompleto: " : " Arquivo de reações das lajes com erro: ") +
                 std::string(nomeArquivo) +
                 (fim ? " (faltam os valores da laje " + std::to_string(piso.lajes[i].numero) + ")"
-                     : " (linha " + std::to_string(r.line()) + ": " + r.error() + ")") +
+                     : " (linha " + std::to_string(linha) + ": " + erro + ")") +
                 ". As reações das vigas ficam como estavam.");
       return false;
     }
