@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "editor/export/espera_reacoes.h"
+#include "editor/export/modelo_calculo.h"
+#include "editor/export/registro_laje.h"
 #include "editor/model/abre_piso.h"
 #include "editor/model/comando_salvar.h"
 #include "editor/model/resumo_piso.h"
@@ -258,6 +261,7 @@ void TForm2014a::ligaJanelas(TForm3* caixa, TSalvalancamento* salvamento) {
   ligaPilares();
   ligaVigas();
   ligaVinculos();
+  ligaExporta();
 }
 
 void TForm2014a::inicia() {

@@ -25,6 +25,10 @@ class AjudaDeCampo;
 class BarraFerramentas;
 class FiltroDecimalQt;
 class PainelDxf;
+class PainelEspera;
+struct CantosLajes;
+struct EsperaReacoes;
+struct ModeloCalculo;
 class PainelEscala;
 class PainelLinhasAux;
 class PainelManipulaPiso;
@@ -41,6 +45,7 @@ class PortaQt;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QTimer;
 class SuperficieDesenho;
 class TForm3;
 class TSalvalancamento;
@@ -138,6 +143,11 @@ class TForm2014a : public QWidget {
   void ligaVigas();
   // The beam links panel (Unit2014v8de_vinculos.cpp).
   void ligaVinculos();
+  // The calculation export, its wait panel and the reactions timer
+  // (Unit2014v8de_exporta.cpp).
+  void ligaExporta();
+  void exportaCalculo();
+  void reacoesNoTempo();
 
   // Floor manipulation, the consistency restart and help mode
   // (Unit2014v8de_pisos.cpp).
@@ -194,4 +204,9 @@ class TForm2014a : public QWidget {
   PainelVinculos* vinculos_ = nullptr;
   PainelManipulaPiso* manipula_ = nullptr;
   AjudaDeCampo* bolha_ = nullptr;
+  std::unique_ptr<ModeloCalculo> modelo_;  // the calculation model, kept for the reactions
+  std::unique_ptr<CantosLajes> cantos_;
+  std::unique_ptr<EsperaReacoes> espera_;
+  PainelEspera* painelEspera_ = nullptr;
+  QTimer* timerReacoes_ = nullptr;
 };
