@@ -43,6 +43,7 @@ TEST(ExportaPiso, PorticoComDuasLajesPortaEVinculoLiberado) {
   t.pisoSuperior();
   t.piso->lajes[2].tipoLaje = 4;  // trellis in two directions: 0 at offset 292
   t.piso->lajes[2].duasDirecoes = 1;
+  t.planta("TSTRLLA.2", "de um cálculo anterior");  // never to be read as this export's
   ASSERT_EQ(exportaPiso(*t.piso, t.obra, t.porta, *t.modelo, *t.cantos), ResultadoExporta::aguardandoReacoes);
 
   std::string pt = "202\r\n";
@@ -114,6 +115,7 @@ TEST(ExportaPiso, PorticoComDuasLajesPortaEVinculoLiberado) {
       "prompt \"Dados das Lajes do Piso 2, prontos para o Cálculo\"",
       "start \"c:\\vortana.v10\\VortanaV10laje.exe 2 cad\""};
   EXPECT_EQ(t.porta.registro, esperado);
+  EXPECT_FALSE(t.existe("TSTRLLA.2"));
 
   // V4's stored start, left at the pillar face, moved to its node, and the
   // floor's bar file written again with it.

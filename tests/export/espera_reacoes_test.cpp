@@ -1,0 +1,37 @@
+// Waiting for the slab calculation's reaction file: read it when it is
+// there, look again while the limit allows, then give up with a message.
+#include <gtest/gtest.h>
+
+#include "editor/export/espera_reacoes.h"
+#include "export/piso_calculo_teste.h"
+
+namespace {
+
+TEST(EsperaReacoes, LeQuandoOArquivoChegaEDesisteNoLimite) {
+  PisoCalculo t;
+  t.obra.pisoAtivo = 2;
+  EsperaReacoes e;
+  iniciaEspera(e);
+  EXPECT_EQ(passoEspera(e, t.obra, kEsperaInicialMs), PassoEspera::espera);
+  EXPECT_EQ(passoEspera(e, t.obra, kEsperaPassoMs), PassoEspera::espera);
+  t.planta("TSTRLLA.2", "1\r\n");
+  EXPECT_EQ(passoEspera(e, t.obra, kEsperaPassoMs), PassoEspera::le);
+  EXPECT_FALSE(e.ativa);
+
+  iniciaEspera(e);
+  t.obra.pisoAtivo = 1;  // no file for floor 1
+  PassoEspera p = passoEspera(e, t.obra, kEsperaInicialMs);
+  int olhadas = 1;
+  while (p == PassoEspera::espera && olhadas < 1000) {
+    p = passoEspera(e, t.obra, kEsperaPassoMs);
+    ++olhadas;
+  }
+  EXPECT_EQ(p, PassoEspera::desiste);
+  EXPECT_EQ(e.decorridoMs, kEsperaMaximaMs);
+  EXPECT_FALSE(e.ativa);
+  EXPECT_EQ(textoEsperaEsgotada(t.obra),
+            " O cálculo das lajes não terminou em 30 segundos: o arquivo c:\\vortana.v10\\obras\\TST\\TSTRLLA.1 não "
+            "foi gravado. As reações das vigas ficam como estavam.");
+}
+
+}  // namespace
