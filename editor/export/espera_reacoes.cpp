@@ -3,13 +3,18 @@
 #include "editor/export/arquivos_calculo.h"
 #include "platform/files.h"
 
-void iniciaEspera(EsperaReacoes& e) {
+void iniciaEspera(EsperaReacoes& e, const ObraAtiva& obra) {
   e.ativa = true;
   e.decorridoMs = 0;
+  e.piso = obra.pisoAtivo;
 }
 
 PassoEspera passoEspera(EsperaReacoes& e, const ObraAtiva& obra, int intervaloMs) {
   e.decorridoMs += intervaloMs;
+  if (obra.pisoAtivo != e.piso) {
+    e.ativa = false;
+    return PassoEspera::abandona;
+  }
   const std::string caminho = caminhoCalculo(obra.codigoObra, "RLLA", obra.pisoAtivo);
   if (!caminho.empty() && platform::fileExists(caminho)) {
     e.ativa = false;

@@ -15,16 +15,19 @@ inline constexpr int kEsperaMaximaMs = 30000;
 struct EsperaReacoes {
   bool ativa = false;
   int decorridoMs = 0;
+  int piso = 0;  // the floor exported
 };
 
 enum class PassoEspera {
   le,       // the reaction file is there: read it
   espera,   // not yet: look again in kEsperaPassoMs
   desiste,  // not there after kEsperaMaximaMs: tell and stop waiting
+  abandona,  // another floor was opened meanwhile: its tables are not the
+             // exported ones, so nothing is read
 };
 
 // The export started the program: the first look comes in kEsperaInicialMs.
-void iniciaEspera(EsperaReacoes& e);
+void iniciaEspera(EsperaReacoes& e, const ObraAtiva& obra);
 // The timer fired after intervaloMs: what to do now.
 PassoEspera passoEspera(EsperaReacoes& e, const ObraAtiva& obra, int intervaloMs);
 // The message when the file did not come in time.

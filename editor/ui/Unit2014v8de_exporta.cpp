@@ -42,7 +42,7 @@ void TForm2014a::exportaCalculo() {
     return;
   }
   painelEspera_->mostra(std::string(kTextoObtendoReacoes));
-  iniciaEspera(*espera_);
+  iniciaEspera(*espera_, obra_);
   timerReacoes_->start(kEsperaInicialMs);
 }
 
@@ -52,6 +52,9 @@ void TForm2014a::reacoesNoTempo() {
   switch (passoEspera(*espera_, obra_, intervalo)) {
     case PassoEspera::espera:
       timerReacoes_->start(kEsperaPassoMs);
+      return;
+    case PassoEspera::abandona:
+      painelEspera_->esconde();
       return;
     case PassoEspera::desiste:
       painelEspera_->esconde();

@@ -11,15 +11,15 @@ TEST(EsperaReacoes, LeQuandoOArquivoChegaEDesisteNoLimite) {
   PisoCalculo t;
   t.obra.pisoAtivo = 2;
   EsperaReacoes e;
-  iniciaEspera(e);
+  iniciaEspera(e, t.obra);
   EXPECT_EQ(passoEspera(e, t.obra, kEsperaInicialMs), PassoEspera::espera);
   EXPECT_EQ(passoEspera(e, t.obra, kEsperaPassoMs), PassoEspera::espera);
   t.planta("TSTRLLA.2", "1\r\n");
   EXPECT_EQ(passoEspera(e, t.obra, kEsperaPassoMs), PassoEspera::le);
   EXPECT_FALSE(e.ativa);
 
-  iniciaEspera(e);
   t.obra.pisoAtivo = 1;  // no file for floor 1
+  iniciaEspera(e, t.obra);
   PassoEspera p = passoEspera(e, t.obra, kEsperaInicialMs);
   int olhadas = 1;
   while (p == PassoEspera::espera && olhadas < 1000) {
@@ -32,6 +32,20 @@ TEST(EsperaReacoes, LeQuandoOArquivoChegaEDesisteNoLimite) {
   EXPECT_EQ(textoEsperaEsgotada(t.obra),
             " O cálculo das lajes não terminou em 30 segundos: o arquivo c:\\vortana.v10\\obras\\TST\\TSTRLLA.1 não "
             "foi gravado. As reações das vigas ficam como estavam.");
+}
+
+// Another floor opened while waiting: its tables are not the exported
+// floor's, so the reactions are left alone even when the file comes.
+TEST(EsperaReacoes, OutroPisoAbertoAbandonaAEspera) {
+  PisoCalculo t;
+  t.obra.pisoAtivo = 2;
+  EsperaReacoes e;
+  iniciaEspera(e, t.obra);
+  t.planta("TSTRLLA.2", "1\r\n");
+  t.planta("TSTRLLA.3", "1\r\n");
+  t.obra.pisoAtivo = 3;
+  EXPECT_EQ(passoEspera(e, t.obra, kEsperaInicialMs), PassoEspera::abandona);
+  EXPECT_FALSE(e.ativa);
 }
 
 }  // namespace
