@@ -84,9 +84,8 @@ int EncontraOuCriaPonto(ModeloCalculo& m, const Piso& piso, double x, double y, 
       break;
     }
   }
-  if (tipo != 1) pilar = 0;
-  const bool comecaAqui = pilar > 0 && pilar <= piso.pilares.capacidade && piso.pilares[pilar].presente() &&
-                          piso.pilares[pilar].pilarContinuo == 0;
+  if (tipo != 1 || pilar < 0 || pilar > piso.pilares.capacidade) pilar = 0;
+  const bool comecaAqui = pilar > 0 && piso.pilares[pilar].presente() && piso.pilares[pilar].pilarContinuo == 0;
   const int forma = pilar > 0 && piso.pilares[pilar].forma > 0 ? piso.pilares[pilar].forma : 1;
   if (k > 0) {
     PontoModelo& p = m.pontos[k];

@@ -15,7 +15,7 @@ constexpr std::string_view kTituloReacoes = " Crítica de Lajes";
 
 bool comRotulo(const Laje& l) { return l.xRotulo > 0; }
 
-int ladosDe(const Laje& l) { return std::clamp(l.nContorno, 0, 20) - 1; }
+int ladosDe(const Laje& l) { return std::clamp(l.nContorno, 1, 19) - 1; }
 
 // A junction written vigaA x 1000 + vigaB becomes 300 + its pair number.
 int codigoNo(const Piso& piso, int no) {
@@ -34,6 +34,12 @@ int vigaDoLado(const Piso& piso, int e, int f) {
     if ((tr.noInicio == e && tr.noFim == f) || (tr.noInicio == f && tr.noFim == e)) return tr.viga;
   }
   return 0;
+}
+
+// Bar m of a beam, or nullptr when the beam names no bar of the table there.
+const BarraViga* barraDaViga(const Piso& piso, const Viga& v, int m) {
+  const int b = v.barra[m];
+  return b >= 1 && b <= piso.barras.capacidade ? &piso.barras[b] : nullptr;
 }
 
 bool naLista(int viga, int n, const int* lista) {
@@ -82,9 +88,10 @@ void distribuiLado(Piso& piso, int i, int k) {
   int h = 0, l = 0;
   const int nb = std::min(viga.nBarras, 59);
   for (int m = 1; m <= nb; ++m) {
-    const BarraViga& b = piso.barras[viga.barra[m]];
-    testaNo(piso, s, b, e, m, h, l);
-    testaNo(piso, s, b, f, m, h, l);
+    const BarraViga* b = barraDaViga(piso, viga, m);
+    if (!b) continue;
+    testaNo(piso, s, *b, e, m, h, l);
+    testaNo(piso, s, *b, f, m, h, l);
     if (h > 0 && l > 0) break;
   }
   if (h == 0 || l == 0) return;
@@ -92,6 +99,7 @@ void distribuiLado(Piso& piso, int i, int k) {
   const float reacao = laje.reacaoLado[k];
   const int direcao = direcaoLado(laje, k);
   for (int m = h; m <= l; ++m) {
+    if (!barraDaViga(piso, viga, m)) continue;
     BarraViga& b = piso.barras[viga.barra[m]];
     (b.reacao[1] <= 0 ? b.reacao[1] : b.reacao[2]) = reacao;
     (b.lajeReacao[1] == 0 ? b.lajeReacao[1] : b.lajeReacao[2]) = i;
@@ -202,7 +210,9 @@ bool registroVG(unsigned char* r, const Piso& piso, int v, const PontosBarras& p
   int32Em(r, 16, n);
   int32Em(r, 220, viga.nVigasInicio > 0 ? 2 : 1);
   for (int o = 1; o <= n; ++o) {
-    const BarraViga& b = piso.barras[viga.barra[o]];
+    const BarraViga* pb0 = barraDaViga(piso, viga, o);
+    if (!pb0) continue;
+    const BarraViga& b = *pb0;
     int32Em(r, 20 + 4 * (o - 1), b.numero);
     int32Em(r, 220 + 4 * o, b.nVigasFim > 0 ? 2 : 1);
     if (o == 1) int32Em(r, 424, pontoDaBarra(pb, b.numero, false));
