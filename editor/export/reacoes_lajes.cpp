@@ -256,6 +256,7 @@ ResultadoReacoes reacoesDasLajes(Piso& piso, ObraAtiva& obra, Porta& porta, Mode
     GravaBarra(m, r);
   }
   ExtremosMovidos movidos;
+  const int registroAntes = m.nRegistro;
   if (!barrasDasVigas(m, piso, true, movidos) || m.estourou) {
     aviso(porta, kTituloReacoes,
           " O modelo de cálculo deste piso passa do limite de pontos ou de barras; os arquivos de barras e de "
@@ -282,7 +283,18 @@ ResultadoReacoes reacoesDasLajes(Piso& piso, ObraAtiva& obra, Porta& porta, Mode
   }
   if (acima49) porta.mensagemPlataforma(kTextoBarrasVigaAcima49);
 
+  // The rebuild meets the export's points again; a point new to the
+  // registry (the floor changed since) goes into it as well.
+  std::string registro;
+  if (m.nRegistro > registroAntes) {
+    platform::readFile(caminhoCalculo(codigo, "Pt", 999), registro);
+    registro = bytesRegistro(m, registro);
+  }
   platform::FileGroupWriter g;
+  if (!registro.empty() && !g.add(caminhoCalculo(codigo, "Pt", 999), registro)) {
+    aviso(porta, kTituloReacoes, " Não foi possível gravar o arquivo " + g.failedPath());
+    return ResultadoReacoes::falhaGravacao;
+  }
   const std::pair<std::string, std::string> arquivos[] = {
       {caminhoCalculo(codigo, "PI", n), bytesPI(m)},
       {caminhoCalculo(codigo, "Br", 999), m.barras.bytes()},

@@ -169,6 +169,22 @@ TEST(ReacoesLajes, LadoSobreDuasBarras) {
   EXPECT_FLOAT_EQ(p.barras[5].reacao[1], 0);  // V3 carries no side of this slab
 }
 
+// A node the export did not meet (the floor changed in between) enters the
+// registry when the bar file is rebuilt.
+TEST(ReacoesLajes, PontoNovoNaReconstrucaoEntraNoRegistro) {
+  Exportado t;
+  BarraViga& b7 = t.piso->barras[7];
+  b7.face1Fim.y = b7.eixoFim.y = b7.face2Fim.y = 3.5;
+  b7.pilarFim = 0;
+  t.planta("TSTRLLA.2", kRlla);
+  ASSERT_EQ(t.reacoes(), ResultadoReacoes::lidas);
+  const std::string reg = t.arquivo("TSTPt.999");
+  ASSERT_EQ(reg.size(), 204u * 8);
+  EXPECT_EQ(inteiroEm(reg, 203 * 8), 9000);
+  EXPECT_EQ(inteiroEm(reg, 203 * 8 + 4), 3500);
+  EXPECT_EQ(t.arquivo("TSTPI.2").size(), 204u * 436);
+}
+
 // A missing, short or damaged RLLA: a message naming the file, and every
 // bar's reactions and the Br and VG files as they were.
 TEST(ReacoesLajes, ArquivoFaltandoOuIncompletoNaoMudaNada) {
