@@ -26,7 +26,7 @@ PassoEspera passoEspera(EsperaReacoes& e, const ObraAtiva& obra, int intervaloMs
 }
 
 std::string textoEsperaEsgotada(const ObraAtiva& obra) {
-  return " O cálculo das lajes não terminou em " + std::to_string(kEsperaMaximaMs / 1000) +
-         " segundos: o arquivo " + nomeCalculo(obra.codigoObra, "RLLA", obra.pisoAtivo) +
-         " não foi gravado. As reações das vigas ficam como estavam.";
+  return " O cálculo das lajes não gravou o arquivo " + nomeCalculo(obra.codigoObra, "RLLA", obra.pisoAtivo) +
+         " em " + std::to_string(kEsperaMaximaMs / 1000) +
+         " segundos (terminou com erro ou ainda calcula). As reações das vigas ficam como estavam.";
 }

@@ -30,8 +30,8 @@ TEST(EsperaReacoes, LeQuandoOArquivoChegaEDesisteNoLimite) {
   EXPECT_EQ(e.decorridoMs, kEsperaMaximaMs);
   EXPECT_FALSE(e.ativa);
   EXPECT_EQ(textoEsperaEsgotada(t.obra),
-            " O cálculo das lajes não terminou em 30 segundos: o arquivo c:\\vortana.v10\\obras\\TST\\TSTRLLA.1 não "
-            "foi gravado. As reações das vigas ficam como estavam.");
+            " O cálculo das lajes não gravou o arquivo c:\\vortana.v10\\obras\\TST\\TSTRLLA.1 em 30 segundos "
+            "(terminou com erro ou ainda calcula). As reações das vigas ficam como estavam.");
 }
 
 // Another floor opened while waiting: its tables are not the exported
