@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "editor/export/espera_reacoes.h"
+#include "editor/export/modelo_calculo.h"
+#include "editor/export/registro_laje.h"
 #include "editor/model/abre_piso.h"
 #include "editor/model/comando_salvar.h"
 #include "editor/model/resumo_piso.h"
@@ -265,6 +268,7 @@ void TForm2014a::ligaJanelas(TForm3* caixa, TSalvalancamento* salvamento) {
   ligaVinculos();
   ligaLajes();
   ligaPortas();
+  ligaExporta();
   ligaHistorico();
 }
 

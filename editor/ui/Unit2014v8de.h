@@ -26,6 +26,10 @@ class AjudaDeCampo;
 class BarraFerramentas;
 class FiltroDecimalQt;
 class PainelDxf;
+class PainelEspera;
+struct CantosLajes;
+struct EsperaReacoes;
+struct ModeloCalculo;
 class PainelEscala;
 class PainelLinhasAux;
 class PainelManipulaPiso;
@@ -44,6 +48,7 @@ class PortaQt;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QTimer;
 class SuperficieDesenho;
 class TForm3;
 class TSalvalancamento;
@@ -154,6 +159,11 @@ class TForm2014a : public QWidget {
   void refaz();
   // The door and window panel (Unit2014v8de_portas.cpp).
   void ligaPortas();
+  // The calculation export, its wait panel and the reactions timer
+  // (Unit2014v8de_exporta.cpp).
+  void ligaExporta();
+  void exportaCalculo();
+  void reacoesNoTempo();
 
   // Floor manipulation, the consistency restart and help mode
   // (Unit2014v8de_pisos.cpp).
@@ -213,4 +223,9 @@ class TForm2014a : public QWidget {
   PainelPortas* portas_ = nullptr;
   PainelManipulaPiso* manipula_ = nullptr;
   AjudaDeCampo* bolha_ = nullptr;
+  std::unique_ptr<ModeloCalculo> modelo_;  // the calculation model, kept for the reactions
+  std::unique_ptr<CantosLajes> cantos_;
+  std::unique_ptr<EsperaReacoes> espera_;
+  PainelEspera* painelEspera_ = nullptr;
+  QTimer* timerReacoes_ = nullptr;
 };
