@@ -318,3 +318,10 @@ bool enquadraAchado(Vista& vista, const Achado& achado) {
                achado.centro.y + meiaAltura);
   return true;
 }
+
+bool continuaComAchados(Porta& porta, const std::vector<Achado>& achados) {
+  if (achados.empty()) return true;
+  return pergunta(porta, kTituloConsistencia,
+                  " A verificação do piso encontrou " + num(int(achados.size())) +
+                      " problema(s), listados no painel.\n CONTINUA a exportação ? Sim ou Não ");
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/model/piso.h"
+#include "editor/startup/porta.h"
 #include "editor/view/vista.h"
 
 enum class TipoAchado {
@@ -46,3 +47,11 @@ std::vector<Achado> verificaConsistencia(const Piso& piso, const std::vector<std
 // Sets the view's window on the finding's place, kept in the surface's
 // proportions. False (view unchanged) when the finding has no place.
 bool enquadraAchado(Vista& vista, const Achado& achado);
+
+inline constexpr std::string_view kTituloConsistencia = " Consistência do Piso ";
+
+// The question the calculation export asks when the report is not empty:
+// " A verificação do piso encontrou N problema(s), listados no painel.\n
+// CONTINUA a exportação ? Sim ou Não ". True ("Sim") to go on; true without
+// asking when there is no finding.
+bool continuaComAchados(Porta& porta, const std::vector<Achado>& achados);

@@ -226,3 +226,21 @@ TEST(Consistencia, EnquadraOAchado) {
   EXPECT_FALSE(enquadraAchado(vista, tabela));
   EXPECT_NEAR(vista.larguraJanela, 3.2, 1e-9);
 }
+
+// The export's question: none without a finding; "Sim" goes on, "Não" stops.
+TEST(Consistencia, PerguntaAntesDaExportacao) {
+  PortaGravadora porta;
+  EXPECT_TRUE(continuaComAchados(porta, {}));
+  EXPECT_TRUE(porta.registro.empty());
+
+  const std::vector<Achado> dois(2);
+  for (const auto& [resposta, continua] : {std::pair{kResposta2, true}, std::pair{kResposta3, false}}) {
+    porta.registro.clear();
+    porta.respostas = {resposta};
+    EXPECT_EQ(continuaComAchados(porta, dois), continua);
+    EXPECT_THAT(porta.registro,
+                ::testing::ElementsAre(mensagem(kTituloConsistencia,
+                                                " A verificação do piso encontrou 2 problema(s), listados no "
+                                                "painel.\n CONTINUA a exportação ? Sim ou Não ")));
+  }
+}
