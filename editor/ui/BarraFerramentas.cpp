@@ -42,6 +42,7 @@ constexpr Item kItens[][2] = {
     {{"Image4", "Fim", "Termina o comando de vista"}, {nullptr, nullptr, nullptr}},
     {{"ImagemDesfazer", "↶", "Desfaz a última alteração (Ctrl+Z)"},
      {"ImagemRefazer", "↷", "Refaz a alteração desfeita (Ctrl+Y)"}},
+    {{"ImagemConsistencia", "Con", "Verifica a consistência do piso"}, {nullptr, nullptr, nullptr}},
 };
 
 QRect lugar(int linha, int coluna) {

@@ -269,6 +269,7 @@ void TForm2014a::ligaJanelas(TForm3* caixa, TSalvalancamento* salvamento) {
   ligaLajes();
   ligaPortas();
   ligaExporta();
+  ligaConsistencia();
   ligaHistorico();
 }
 

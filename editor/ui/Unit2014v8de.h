@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editor/architecture/escala_interativa.h"
 #include "editor/architecture/linhas_aux.h"
@@ -26,7 +27,9 @@ class AjudaDeCampo;
 class BarraFerramentas;
 class FiltroDecimalQt;
 class PainelDxf;
+class PainelConsistencia;
 class PainelEspera;
+struct Achado;
 struct CantosLajes;
 struct EsperaReacoes;
 struct ModeloCalculo;
@@ -164,6 +167,14 @@ class TForm2014a : public QWidget {
   void ligaExporta();
   void exportaCalculo();
   void reacoesNoTempo();
+  // The consistency report (Unit2014v8de_consistencia.cpp). Before the
+  // export: true when the floor has no finding or the engineer goes on.
+  void ligaConsistencia();
+  std::vector<Achado> achadosDoPiso() const;
+  void mostraConsistencia();
+  void mostraAchado(const Achado& achado);
+  void fimConsistencia();
+  bool consistenciaAntesDaExportacao();
 
   // Floor manipulation, the consistency restart and help mode
   // (Unit2014v8de_pisos.cpp).
@@ -227,5 +238,6 @@ class TForm2014a : public QWidget {
   std::unique_ptr<CantosLajes> cantos_;
   std::unique_ptr<EsperaReacoes> espera_;
   PainelEspera* painelEspera_ = nullptr;
+  PainelConsistencia* consistencia_ = nullptr;
   QTimer* timerReacoes_ = nullptr;
 };

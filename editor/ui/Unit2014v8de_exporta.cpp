@@ -30,6 +30,8 @@ void TForm2014a::ligaExporta() {
 void TForm2014a::exportaCalculo() {
   if (espera_->ativa) return;  // the reactions of the last export are still on their way
   limpaComandos();
+  // The report first: "Não" stops before anything is saved or written.
+  if (!consistenciaAntesDaExportacao()) return;
   if (obra_.pisoNaoSalvo && !salva()) return;
   mostraOcupado(true);
   const ResultadoExporta r = exportaPiso(*piso_, obra_, *porta_, *modelo_, *cantos_);
