@@ -88,8 +88,13 @@ void extremosLivres(const Piso& piso, int v, std::vector<Achado>& achados) {
     if ((inicio ? viga.inicioLivre : viga.fimLivre) != 1) continue;
     const BarraViga* b = barraDe(piso, viga, inicio ? 1 : nb);
     if (!b) continue;
-    const int pilarInterno = inicio ? b->pilarFim : b->pilarInicio;
-    const int vigasInternas = inicio ? b->nVigasFim : b->nVigasInicio;
+    int pilarInterno = inicio ? b->pilarFim : b->pilarInicio;
+    int vigasInternas = inicio ? b->nVigasFim : b->nVigasInicio;
+    if (nb == 1 && !apoiado(piso, pilarInterno, vigasInternas)) {
+      // One bar: its other node is the beam's other end.
+      pilarInterno = inicio ? viga.pilarFim : viga.pilarInicio;
+      vigasInternas = inicio ? viga.nVigasFim : viga.nVigasInicio;
+    }
     const XY ponta = inicio ? b->eixoIni : b->eixoFim;
     const std::string lado = inicio ? "início" : "fim";
     std::string texto;
@@ -149,6 +154,7 @@ void barrasSeparadas(const Piso& piso, int v, std::vector<Achado>& achados) {
 bool vigaNoNo(const Piso& piso, int v, int no) {
   if (no >= kLimitePilarContorno) return no / kCodigoJuncao == v || no % kCodigoJuncao == v;
   const Viga& viga = piso.vigas[v];
+  if (viga.pilarInicio == no || viga.pilarFim == no) return true;
   for (int k = 1; k <= nBarrasDe(viga); ++k) {
     const BarraViga* b = barraDe(piso, viga, k);
     if (b && (b->pilarInicio == no || b->pilarFim == no)) return true;
@@ -290,16 +296,20 @@ void pilaresAcimaDoLimite(const Piso& piso, std::vector<Achado>& achados) {
 std::vector<Achado> verificaConsistencia(const Piso& piso, const std::vector<std::string>& naoFechadas,
                                          bool pisoFundacao) {
   std::vector<Achado> achados;
-  if (!pisoFundacao) pilaresSemViga(piso, achados);
-  for (int v = 1; v <= contagem(piso.vigas); ++v)
-    if (piso.vigas[v].presente()) extremosLivres(piso, v, achados);
-  for (int v = 1; v <= contagem(piso.vigas); ++v)
-    if (piso.vigas[v].presente()) barrasCurtas(piso, v, achados);
-  for (int v = 1; v <= contagem(piso.vigas); ++v)
-    if (piso.vigas[v].presente()) barrasSeparadas(piso, v, achados);
-  lajesSemApoio(piso, achados);
-  rotulosSemLaje(piso, naoFechadas, achados);
-  aberturasSemBarra(piso, achados);
+  // The foundation floor is exported with its pillars only: its beams,
+  // slabs and openings (if any are left) are not the export's.
+  if (!pisoFundacao) {
+    pilaresSemViga(piso, achados);
+    for (int v = 1; v <= contagem(piso.vigas); ++v)
+      if (piso.vigas[v].presente()) extremosLivres(piso, v, achados);
+    for (int v = 1; v <= contagem(piso.vigas); ++v)
+      if (piso.vigas[v].presente()) barrasCurtas(piso, v, achados);
+    for (int v = 1; v <= contagem(piso.vigas); ++v)
+      if (piso.vigas[v].presente()) barrasSeparadas(piso, v, achados);
+    lajesSemApoio(piso, achados);
+    rotulosSemLaje(piso, naoFechadas, achados);
+    aberturasSemBarra(piso, achados);
+  }
   tabelasQuaseCheias(piso, achados);
   pilaresAcimaDoLimite(piso, achados);
   return achados;

@@ -39,8 +39,8 @@ inline constexpr double kLimiteOcupacao = 0.9;
 
 // Every finding of the floor, in the order of the kinds above. `naoFechadas`
 // are the lines of the last slab capture's labels that made no slab
-// ("Laje (ROTULO) : motivo"). On the foundation floor (pillars only) a
-// pillar without beams is no fault.
+// ("Laje (ROTULO) : motivo"). The foundation floor is exported with its
+// pillars only: there only the pillar numbers and the tables are checked.
 std::vector<Achado> verificaConsistencia(const Piso& piso, const std::vector<std::string>& naoFechadas,
                                          bool pisoFundacao);
 

@@ -166,8 +166,9 @@ TEST(Consistencia, UmAchadoPorDefeito) {
 }
 
 // The edges of the rules: bars split across a crossed beam's width and a
-// cantilever beyond a beam are sound; the foundation floor has no beams; a
-// table at 179 of 199 is not reported; pillar 100 is within the model.
+// cantilever beyond a beam are sound; the foundation floor is checked for
+// its pillars only; a table at 179 of 199 is not reported; pillar 100 is
+// within the model.
 TEST(Consistencia, LimitesQueNaoSaoAchados) {
   {
     PisoLimpo t;
@@ -177,6 +178,8 @@ TEST(Consistencia, LimitesQueNaoSaoAchados) {
   {
     PisoLimpo t;
     t.pilar(12, 8);
+    t.piso->vigas[1].nBarras = 0;
+    t.piso->portasJanelas[1].viga = 9;
     t.fundacao = true;
     EXPECT_TRUE(t.achados().empty());
   }
