@@ -186,7 +186,7 @@ std::string faltaNoContorno(const Piso& piso, const Laje& l) {
   for (int j = 1; j < n; ++j) {
     if (l.no[j] <= 0 || l.no[j + 1] <= 0 || l.no[j] == l.no[j + 1]) continue;
     if (!ladoComViga(piso, l.no[j], l.no[j + 1]))
-      return "um lado sem viga, entre os nós " + num(l.no[j]) + " e " + num(l.no[j + 1]) + " (viga retirada)";
+      return "lado sem viga, entre os nós " + num(l.no[j]) + " e " + num(l.no[j + 1]);
   }
   return {};
 }
@@ -202,7 +202,7 @@ void lajesSemApoio(const Piso& piso, std::vector<Achado>& achados) {
       x0 = std::min(x0, l.xContornoLaje[j]), x1 = std::max(x1, l.xContornoLaje[j]);
       y0 = std::min(y0, l.yContornoLaje[j]), y1 = std::max(y1, l.yContornoLaje[j]);
     }
-    adiciona(achados, TipoAchado::lajeSemApoio, i, "Laje " + num(i) + ": o contorno cita " + falta,
+    adiciona(achados, TipoAchado::lajeSemApoio, i, "Laje " + num(i) + ": o contorno tem " + falta,
              {(x0 + x1) / 2, (y0 + y1) / 2}, std::max(x1 - x0, y1 - y0) / 2 + kMargem);
     achados.back().laje = i;
   }
