@@ -21,6 +21,7 @@
 #include "editor/ui/ImagemBotao.h"
 #include "editor/ui/PainelCalibracao.h"
 #include "editor/ui/PainelCamadas.h"
+#include "editor/ui/PainelConsistencia.h"
 #include "editor/ui/PainelCores.h"
 #include "editor/ui/PainelManipulaPiso.h"
 #include "editor/ui/PainelNavegacao.h"
@@ -410,6 +411,7 @@ bool TForm2014a::abreOPiso() {
   calibracao_->hide();
   selecao_->hide();
   portas_->oculta();  // its checks were made on the floor that was open
+  if (consistencia_) consistencia_->hide();  // its findings are the other floor's
   // The points as the file holds them, in no known order; no scale picks.
   linhasAux_ = {};
   escala_ = {};

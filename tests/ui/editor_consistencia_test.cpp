@@ -109,6 +109,15 @@ class ConsistenciaTest : public QObject {
     QCOMPARE(janela->desenho().vigaSelecionada, 0);
   }
 
+  // Opening a floor hides the list made on the floor that was open.
+  void abrirPisoOcultaOPainel() {
+    clica("ImagemConsistencia");
+    QVERIFY(controle("PainelConsistencia")->isVisible());
+    clica("ImagemSelecionaPiso");
+    clica("BotaoAbrePiso");
+    QVERIFY(!controle("PainelConsistencia")->isVisible());
+  }
+
   // Lines of a slab and an opening highlight them (and nothing else).
   void lajeEAberturaDestacadas() {
     Piso& p = janela->piso();
