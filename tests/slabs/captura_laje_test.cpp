@@ -400,3 +400,25 @@ TEST(CapturaLaje, PontasVizinhasFechamAntesDeSeguir) {
   EXPECT_NEAR(quarto2.lado1, 6, 1e-5);
   EXPECT_NEAR(quarto2.lado2, 3, 1e-5);
 }
+
+// A label near the left side of a wide room: the two nearest crossings of
+// its horizontal line both lie on its left (the room's left beam and the
+// next room's left beam). The seeds are the nearest crossing on each side,
+// so the slab is the room around the label, not the room beside it.
+TEST(CapturaLaje, SementesUmaDeCadaLadoDoRotulo) {
+  LajesTeste t;
+  for (double y : {1.0, 4.0})
+    for (double x : {1.0, 5.0, 12.0}) t.pilar(x, y);
+  t.vigaH(1, 12, 1);
+  t.vigaH(1, 12, 4);
+  t.vigaV(1, 1, 4);
+  t.vigaV(5, 1, 4);
+  t.vigaV(12, 1, 4);
+  montaSegmentos(*t.piso);
+  ASSERT_EQ(t.piso->vigas.n, 5) << ::testing::PrintToString(t.mensagens());
+  t.rotulo(6, 2.6, "GARAGEM");
+  t.rotulo(3, 2.6, "SALA");
+  ASSERT_EQ(capturaAutomatica(*t.piso, t.modelo, t.porta).criadas, 2) << ::testing::PrintToString(t.porta.registro);
+  EXPECT_THAT(nosDaLaje(t.piso->lajes[1]), ElementsAre(2, 3, 6, 5, 2));
+  EXPECT_THAT(nosDaLaje(t.piso->lajes[2]), ElementsAre(1, 2, 5, 4, 1));
+}
