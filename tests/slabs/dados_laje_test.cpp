@@ -124,6 +124,18 @@ TEST(AlteraLaje, NervurasSoDaLajeMista) {
   }
 }
 
+// The owner's name comes from the project file in code page 1252: the
+// report shows it with its accents.
+TEST(VerificaVigas, ProprietarioComAcentos) {
+  LajesTeste f;
+  std::strcpy(f.obra.codigoObra, "OBRA\xc7");
+  std::strcpy(f.obra.proprietario, "Jo\xe3o da Silva");
+  const RespostaLaje r = verificaVigas(f.ctx);
+  ASSERT_GE(r.linhasRelatorio.size(), 7u);
+  EXPECT_EQ(r.linhasRelatorio[4], "OBRA         : OBRAÇ");
+  EXPECT_EQ(r.linhasRelatorio[6], "PROPRIETARIO : João da Silva");
+}
+
 TEST(AlteraLaje, SemLajesRecusa) {
   LajesTeste f;
   f.piso->lajes.n = 0;
