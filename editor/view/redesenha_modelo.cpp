@@ -3,7 +3,6 @@
 // reactions, so the engineer sees what the calculation programs will read.
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "editor/export/modelo_calculo.h"
 #include "editor/view/desenho_interno.h"
@@ -43,8 +42,7 @@ void textoReacoes(std::string& s, const BarraModelo& b) {
 void desenhaModelo(Desenho& d, const ModeloCalculo& m) {
   // Only the points that some bar reaches: an empty pillar slot's points and
   // the registry's points of other floors are not part of this model.
-  static bool usado[kMaxPontosModelo + 1];
-  std::fill(std::begin(usado), std::end(usado), false);
+  bool usado[kMaxPontosModelo + 1] = {};
   const int nBarras = std::min(m.nBarras, kMaxBarrasModelo);
 
   d.p.estilo(EstiloTraco::solido);
