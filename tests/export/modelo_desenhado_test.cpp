@@ -43,12 +43,6 @@ void confereComArquivo(const ModeloCalculo& m, const std::string& br) {
   }
 }
 
-const std::string kRlla = linhas({"500.400000", "300.000000", "200.000000", "100.700000", "250.000000",
-                                  "150.000000", "80.000000",  "0.000000",   "9.0",        "9.0",
-                                  "9.0",        "9.0",        "0.500000",   "400.000000", "600.000000",
-                                  "700.000000", "0.000000",   "100.000000", "300.000000", "350.000000",
-                                  "9.0",        "9.0",        "9.0",        "9.0"});
-
 TEST(ModeloDesenhado, BarrasIguaisAoArquivoAntesEDepoisDasReacoes) {
   PisoCalculo t;
   t.pisoSuperior();
@@ -56,7 +50,7 @@ TEST(ModeloDesenhado, BarrasIguaisAoArquivoAntesEDepoisDasReacoes) {
   EXPECT_TRUE(modeloDoPiso(*t.modelo, t.obra));
   confereComArquivo(*t.modelo, t.arquivo("TSTBr.2"));
 
-  t.planta("TSTRLLA.2", kRlla);
+  t.planta("TSTRLLA.2", kRllaPortico);
   ASSERT_EQ(reacoesDasLajes(*t.piso, t.obra, t.porta, *t.modelo), ResultadoReacoes::lidas);
   EXPECT_TRUE(modeloDoPiso(*t.modelo, t.obra));
   confereComArquivo(*t.modelo, t.arquivo("TSTBr.2"));
