@@ -1,7 +1,8 @@
 #pragma once
 // The full redraw: the whole floor painted on the canvas, background first,
 // then auxiliary lines, slab labels, beams, points, the architecture,
-// pillars, doors and windows. Nothing is kept between two redraws.
+// pillars, doors and windows, and over them the calculation model when it
+// is shown. Nothing is kept between two redraws.
 #include <string_view>
 
 #include "editor/view/canvas.h"
