@@ -164,6 +164,8 @@ class TForm2014a : public QWidget {
   void ligaExporta();
   void exportaCalculo();
   void reacoesNoTempo();
+  // The calculation model drawn over the plan, or not (ImagemModelo).
+  void alternaModelo();
 
   // Floor manipulation, the consistency restart and help mode
   // (Unit2014v8de_pisos.cpp).
