@@ -3,15 +3,19 @@
 // the pillars, so its walk splits it 30 times and adjusts 20 beams.
 // Selecting one by a click (every beam's reference line measured) and
 // removing one (the slab check and every other beam's node lists walked).
+// The undo history on that floor: closing the step of a pillar and of a
+// beam creation, undoing and redoing the creation, and what 100 steps hold.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "editor/architecture/escala.h"
 #include "editor/architecture/linhas_aux.h"
 #include "editor/beams/criacao_viga.h"
 #include "editor/beams/edicao_viga.h"
+#include "editor/model/historico.h"
 #include "editor/pillars/geometria_pilar.h"
 #include "editor/startup/comandos.h"
 #include "editor/view/canvas.h"
@@ -163,6 +167,99 @@ void BM_RetiraViga(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RetiraViga)->Unit(benchmark::kMillisecond);
+
+void BM_PassoDePilar(benchmark::State& state) {
+  Cena c;
+  *c.piso = *c.modelo;
+  Historico h;
+  iniciaHistorico(h, *c.piso);
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (c.piso->pilares.cheia()) {
+      *c.piso = *c.modelo;
+      iniciaHistorico(h, *c.piso);
+    }
+    pilar(*c.piso, 30, 20);
+    state.ResumeTiming();
+    if (!fechaPasso(h, *c.piso)) state.SkipWithError("sem passo");
+  }
+}
+BENCHMARK(BM_PassoDePilar)->Unit(benchmark::kMillisecond);
+
+// The floor with the new beam entered and its history started.
+struct CenaHistorico : Cena {
+  Historico h;
+  void criaComHistorico() {
+    prepara();
+    iniciaHistorico(h, *piso);
+    ContextoVigas ctx = contexto();
+    if (criaVigaNoPiso(ctx, campos) == 0) std::abort();
+  }
+};
+
+void BM_PassoDaCriacaoDeViga(benchmark::State& state) {
+  CenaHistorico c;
+  for (auto _ : state) {
+    state.PauseTiming();
+    c.criaComHistorico();
+    state.ResumeTiming();
+    if (!fechaPasso(c.h, *c.piso)) state.SkipWithError("sem passo");
+  }
+}
+BENCHMARK(BM_PassoDaCriacaoDeViga)->Unit(benchmark::kMillisecond);
+
+void BM_DesfazCriacaoDeViga(benchmark::State& state) {
+  CenaHistorico c;
+  c.criaComHistorico();
+  fechaPasso(c.h, *c.piso);
+  for (auto _ : state) {
+    if (!desfazPasso(c.h, *c.piso)) state.SkipWithError("nada a desfazer");
+    state.PauseTiming();
+    refazPasso(c.h, *c.piso);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DesfazCriacaoDeViga)->Unit(benchmark::kMillisecond);
+
+void BM_RefazCriacaoDeViga(benchmark::State& state) {
+  CenaHistorico c;
+  c.criaComHistorico();
+  fechaPasso(c.h, *c.piso);
+  for (auto _ : state) {
+    state.PauseTiming();
+    desfazPasso(c.h, *c.piso);
+    state.ResumeTiming();
+    if (!refazPasso(c.h, *c.piso)) state.SkipWithError("nada a refazer");
+  }
+}
+BENCHMARK(BM_RefazCriacaoDeViga)->Unit(benchmark::kMillisecond);
+
+// 100 steps of everyday editing (a pillar moved, a bar altered, an auxiliary
+// line, a beam removed, in turn) after the beam creation: the bytes the history
+// holds, in MB, as the counter "MB".
+void BM_MemoriaCemPassos(benchmark::State& state) {
+  CenaHistorico c;
+  double mb = 0;
+  for (auto _ : state) {
+    c.criaComHistorico();
+    fechaPasso(c.h, *c.piso);
+    Piso& p = *c.piso;
+    for (int i = 0; i < kPassosGuardados; ++i) {
+      switch (i % 4) {
+        case 0:
+          for (int k = 1; k <= 4; ++k) p.pilares[1 + i % 50].xCanto[k] += 0.01;
+          break;
+        case 1: p.barras[1 + i % p.barras.n].carga += 10; break;
+        case 2: *p.linhasAux.adiciona() = LinhaAux{}; break;
+        default: retiraVigaDoPiso(p, 21 + i / 4); break;
+      }
+      fechaPasso(c.h, p);
+    }
+    mb = double(bytesHistorico(c.h)) / 1e6;
+  }
+  state.counters["MB"] = mb;
+}
+BENCHMARK(BM_MemoriaCemPassos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -193,6 +193,7 @@ ResultadoExporta exportaPiso(Piso& piso, ObraAtiva& obra, Porta& porta, ModeloCa
   }
 
   if (!gravaArquivosModelo(m, obra, porta, fundacao, registroAntigo)) return ResultadoExporta::recusada;
+  marcaModeloExportado(m, obra);
   porta.prompt(kPromptFundacaoPronto);
   if (fundacao) {
     marcaPisoAlterado(obra);

@@ -25,6 +25,19 @@ void iniciaModelo(ModeloCalculo& m) {
   m.barras.clear();
   m.nBarrasPilar = 0;
   m.estourou = false;
+  m.codigoObra[0] = '\0';
+  m.pisoExportado = 0;
+}
+
+bool modeloDoPiso(const ModeloCalculo& m, const ObraAtiva& obra) {
+  return m.pisoExportado > 0 && m.pisoExportado == obra.pisoAtivo && !m.estourou &&
+         std::strncmp(m.codigoObra, obra.codigoObra, sizeof m.codigoObra) == 0;
+}
+
+void marcaModeloExportado(ModeloCalculo& m, const ObraAtiva& obra) {
+  std::memcpy(m.codigoObra, obra.codigoObra, sizeof m.codigoObra);
+  m.codigoObra[sizeof m.codigoObra - 1] = '\0';
+  m.pisoExportado = obra.pisoAtivo;
 }
 
 void gravaPI(ModeloCalculo& m, int k, const DadosPI& d) {

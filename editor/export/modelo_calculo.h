@@ -32,6 +32,13 @@ struct ParPontos {
   int p1, p2;
 };
 
+// A bar record as the drawing of the model shows it: its two points and its
+// two reaction lines (27 and 28, coded values, kgf/m).
+struct BarraModelo {
+  int ponto1, ponto2;
+  double reacao1, reacao2;
+};
+
 struct ModeloCalculo {
   int nPontos = 0;
   PontoModelo pontos[kMaxPontosModelo + 1] = {};
@@ -41,9 +48,11 @@ struct ModeloCalculo {
   int nRegistroLido = 0;  // how many it held when read
   std::int32_t registroX[kMaxPontosModelo + 1] = {}, registroY[kMaxPontosModelo + 1] = {};
 
-  // Bar records of this export, the text of the scratch bar file.
+  // Bar records of this export, the text of the scratch bar file, and the
+  // same records 1..nBarras kept for the drawing of the model.
   int nBarras = 0;
   platform::TextWriter barras;
+  BarraModelo barrasModelo[kMaxBarrasModelo + 1] = {};
 
   int nBarrasPilar = 0;
   ParPontos barrasPilar[kMaxPilaresModelo + 1] = {};
@@ -54,9 +63,21 @@ struct ModeloCalculo {
 
   // Set when a table would overflow; nothing more is added.
   bool estourou = false;
+
+  // The project and floor whose files this model wrote; empty and 0 while
+  // no export of this run has written them (or its tables were left half
+  // rebuilt).
+  char codigoObra[12] = {};
+  int pisoExportado = 0;
 };
 
-// Starts an export: no point, no bar, no registry, no overflow.
+// The model in memory is the one written for the active floor of the
+// active project.
+bool modeloDoPiso(const ModeloCalculo& m, const ObraAtiva& obra);
+// Marks the model as the one written for the active floor.
+void marcaModeloExportado(ModeloCalculo& m, const ObraAtiva& obra);
+
+// Starts an export: no point, no bar, no registry, no overflow, no floor.
 void iniciaModelo(ModeloCalculo& m);
 
 // Appends the registry's points as points known only from it (negative x),

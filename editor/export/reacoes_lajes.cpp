@@ -258,6 +258,7 @@ ResultadoReacoes reacoesDasLajes(Piso& piso, ObraAtiva& obra, Porta& porta, Mode
   ExtremosMovidos movidos;
   const int registroAntes = m.nRegistro;
   if (!barrasDasVigas(m, piso, true, movidos) || m.estourou) {
+    m.pisoExportado = 0;  // its bar table is half rebuilt: nothing to show
     aviso(porta, kTituloReacoes,
           " O modelo de cálculo deste piso passa do limite de pontos ou de barras; os arquivos de barras e de "
           "vigas não foram gravados.");

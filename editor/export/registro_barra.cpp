@@ -44,6 +44,7 @@ bool GravaBarra(ModeloCalculo& m, const RegistroBarra& r) {
   real(0);
   real(0);
   ++m.nBarras;
+  m.barrasModelo[m.nBarras] = BarraModelo{r.ponto1, r.ponto2, r.reacao1, r.reacao2};
   return true;
 }
 

@@ -57,7 +57,10 @@ void carregaLaje(ContextoLajes& ctx, int i, RespostaLaje& r) {
   c.hRevestimento = textoMedida(laje.hRevestimento);
   c.hContrapiso = textoMedida(laje.hContrapiso);
   c.contornoAutomatico = laje.contornoAutomatico == 1;
-  for (int k = 0; k < 5; ++k) c.nervura[k] = textoMedida(laje.nervura[k]);
+  // Only a mixed slab has ribs of its own; any other keeps the fields' sizes,
+  // so that turning it into a mixed one does not store ribs of 0 cm.
+  if (c.tipo == TipoLaje::mista)
+    for (int k = 0; k < 5; ++k) c.nervura[k] = textoMedida(laje.nervura[k]);
   for (int g = 1; g <= 4; ++g) c.bordas[g - 1] = laje.condicaoBorda[bordaDoGrupo(laje.orientacao, g)];
   limitaRegistro(ctx, ListaLaje::uso, laje.uso);
   limitaRegistro(ctx, ListaLaje::revestimento, laje.revestimento);

@@ -43,8 +43,9 @@ struct Cruzada {
   double distancia = kSemCruzamento;
 };
 
-// The two bars whose axes the line through T in the direction (dx, dy)
-// crosses nearest to T.
+// The bars whose axes the line through T in the direction (dx, dy) crosses
+// nearest to T, one behind T (c1) and one ahead of it (c2): the two nearest
+// crossings may lie on one side, around the room beside the label.
 void duasMaisProximas(const Piso& piso, double tx, double ty, double dx, double dy, Cruzada& c1, Cruzada& c2) {
   c1 = c2 = Cruzada{};
   const int nv = contagem(piso.vigas);
@@ -57,12 +58,8 @@ void duasMaisProximas(const Piso& piso, double tx, double ty, double dx, double 
                                              b->eixoFim.y, kToleranciaSemente);
       if (c.status != 0) continue;
       const Cruzada nova{v, k, b, std::hypot(c.ix - tx, c.iy - ty)};
-      if (nova.distancia < c1.distancia) {
-        c2 = c1;
-        c1 = nova;
-      } else if (nova.distancia < c2.distancia) {
-        c2 = nova;
-      }
+      Cruzada& lado = (c.ix - tx) * dx + (c.iy - ty) * dy > 0 ? c2 : c1;
+      if (nova.distancia < lado.distancia) lado = nova;
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "editor/slabs/segmentos_laje.h"
 #include "editor/startup/porta.h"
 #include "editor/view/redesenha.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -72,7 +73,9 @@ RespostaLaje abrePainelLajes(ContextoLajes& ctx) {
 
 RespostaLaje verificaVigas(ContextoLajes& ctx) {
   RespostaLaje r;
-  r.linhasRelatorio = linhasVerificaVigas(ctx.piso, ctx.obra.codigoObra, ctx.obra.proprietario);
+  // The project file's texts are code page 1252; the report is UTF-8.
+  r.linhasRelatorio = linhasVerificaVigas(ctx.piso, platform::cp1252ToUtf8(ctx.obra.codigoObra),
+                                          platform::cp1252ToUtf8(ctx.obra.proprietario));
   if (!ctx.lajes.naoFechadas.empty()) {
     r.linhasRelatorio.emplace_back();
     r.linhasRelatorio.emplace_back("Rótulos que não fecharam uma Laje:");

@@ -217,15 +217,16 @@ Fecho fechaContorno(const GrafoSegmentos& g, const Semente (&s)[4], Cadeia& a, C
     if (vb.semente) mudou = b.poe(vb.semente);
     if (va.semente) mudou = a.poe(va.semente) || mudou;
     if (cadeiasFechadas(a, b)) continue;
-    // A single way on is taken.
-    if (!vb.semente && vb.n == 1) mudou = b.poe(vb.unico) || mudou;
-    if (!va.semente && va.n == 1) mudou = a.poe(va.unico) || mudou;
-    if (cadeiasFechadas(a, b)) continue;
-    // A span between the two ends closes the contour.
+    // A span between the two ends closes the contour, before any single way
+    // on: going on would wrap the neighbouring rooms into this one.
     if (a.n + b.n >= 3 && ligados(g, a.ultimo(), b.ultimo())) {
       if (!b.poe(a.ultimo())) return Fecho::nosDemais;
       continue;
     }
+    // A single way on is taken.
+    if (!vb.semente && vb.n == 1) mudou = b.poe(vb.unico) || mudou;
+    if (!va.semente && va.n == 1) mudou = a.poe(va.unico) || mudou;
+    if (cadeiasFechadas(a, b)) continue;
     if (mudou) continue;
     // Both ends branch: a branch that leads to a free seed node, else the search.
     if (va.n < 2 || vb.n < 2) return Fecho::naoFechou;

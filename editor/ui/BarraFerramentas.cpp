@@ -39,7 +39,8 @@ constexpr Item kItens[][2] = {
      {"Image6", "N-", "Aumenta o passo para os comandos (divisor - 2)"}},
     {{"Image62", "↑", "Janela para cima"}, {"Image63", "↓", "Janela para baixo"}},
     {{"Image65", "←", "Janela para a esquerda"}, {"Image64", "→", "Janela para a direita"}},
-    {{"Image4", "Fim", "Termina o comando de vista"}, {nullptr, nullptr, nullptr}},
+    {{"Image4", "Fim", "Termina o comando de vista"},
+     {"ImagemModelo", "Mod", "Mostra ou esconde o modelo de cálculo sobre a planta"}},
     {{"ImagemDesfazer", "↶", "Desfaz a última alteração (Ctrl+Z)"},
      {"ImagemRefazer", "↷", "Refaz a alteração desfeita (Ctrl+Y)"}},
     {{"ImagemConsistencia", "Con", "Verifica a consistência do piso"}, {nullptr, nullptr, nullptr}},
@@ -101,6 +102,16 @@ void BarraFerramentas::mostraNaoSalvo(bool naoSalvo) {
 void BarraFerramentas::ocultaIndicador() {
   imagem("Image101")->hide();
   imagem("ImagemSalvo")->hide();
+}
+
+void BarraFerramentas::mostraModelo(bool ligado) {
+  // Framed as pressed in while the model is drawn, over its own style.
+  ImagemBotao* m = imagem("ImagemModelo");
+  if (!m->property("estiloBase").isValid()) m->setProperty("estiloBase", m->styleSheet());
+  const QString base = m->property("estiloBase").toString();
+  m->setStyleSheet(ligado ? base + QStringLiteral(" ImagemBotao { border: 2px solid #c000c0; border-radius: 4px;"
+                                                  " background: #f6d8f6; }")
+                          : base);
 }
 
 void BarraFerramentas::mostraFundo(bool branco) {

@@ -2,8 +2,8 @@
 // Panel1, the main tool strip at the left of the window: the tool pictures
 // of every command (those of later commands do nothing yet), the save
 // picture and the saved/unsaved pair, the background toggle, the view
-// pictures that have no strip of their own, the floor "+" and "-", "Ajuda"
-// and "Fim".
+// pictures that have no strip of their own, the calculation model toggle,
+// the floor "+" and "-", "Ajuda" and "Fim".
 #include <QFrame>
 
 class ImagemBotao;
@@ -20,6 +20,8 @@ class BarraFerramentas : public QFrame {
   void mostraNaoSalvo(bool naoSalvo);
   // Both hidden (architecture mode).
   void ocultaIndicador();
+  // ImagemModelo framed while the calculation model is drawn.
+  void mostraModelo(bool ligado);
   // ColorButton1 shows the background: white or black.
   void mostraFundo(bool branco);
 

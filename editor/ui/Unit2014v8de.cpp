@@ -70,8 +70,8 @@ constexpr CampoInicio kCamposInicio[] = {
 };
 
 // Pictures of the commands that the architecture mode does without.
-constexpr const char* kOcultasArquitetura[] = {"Image8",  "Image61", "Image78",           "Image76",
-                                               "Image88", "Image89", "ImagemConsistencia"};
+constexpr const char* kOcultasArquitetura[] = {"Image8",  "Image61", "Image78",      "Image76",           "Image88",
+                                               "Image89", "ImagemModelo", "ImagemConsistencia"};
 
 }  // namespace
 

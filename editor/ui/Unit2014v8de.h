@@ -167,6 +167,8 @@ class TForm2014a : public QWidget {
   void ligaExporta();
   void exportaCalculo();
   void reacoesNoTempo();
+  // The calculation model drawn over the plan, or not (ImagemModelo).
+  void alternaModelo();
   // The consistency report (Unit2014v8de_consistencia.cpp). Before the
   // export: true when the floor has no finding or the engineer goes on.
   void ligaConsistencia();

@@ -1,6 +1,7 @@
 // TForm2014a: the calculation tool picture Image89 (the export of the
-// floor's calculation files), the wait panel Panel23 and the reactions
-// timer that reads the slab calculation's result.
+// floor's calculation files), the wait panel Panel23, the reactions
+// timer that reads the slab calculation's result and the model toggle
+// ImagemModelo that draws the exported model over the plan.
 #include <QTimer>
 
 #include "editor/export/espera_reacoes.h"
@@ -25,6 +26,27 @@ void TForm2014a::ligaExporta() {
   connect(timerReacoes_, &QTimer::timeout, this, &TForm2014a::reacoesNoTempo);
   connect(barra_->imagem("Image89"), &ImagemBotao::clicked, this, &TForm2014a::exportaCalculo,
           Qt::UniqueConnection);
+  connect(barra_->imagem("ImagemModelo"), &ImagemBotao::clicked, this, &TForm2014a::alternaModelo,
+          Qt::UniqueConnection);
+}
+
+void TForm2014a::alternaModelo() {
+  if (desenho_.modelo) {
+    desenho_.modelo = nullptr;
+    barra_->mostraModelo(false);
+    redesenha();
+    return;
+  }
+  if (!modeloDoPiso(*modelo_, obra_)) {
+    mostraPrompt(std::string(kPromptSemModeloCalculo));
+    return;
+  }
+  // Kept on from now on: the redraw shows the model whenever it is the
+  // active floor's, and a new export replaces it.
+  desenho_.modelo = modelo_.get();
+  barra_->mostraModelo(true);
+  mostraPrompt(std::string(kPromptModeloCalculo));
+  redesenha();
 }
 
 void TForm2014a::exportaCalculo() {
@@ -37,6 +59,7 @@ void TForm2014a::exportaCalculo() {
   const ResultadoExporta r = exportaPiso(*piso_, obra_, *porta_, *modelo_, *cantos_);
   mostraOcupado(false);
   mostraIndicador();
+  if (desenho_.modelo) redesenha();  // the model shown is the new one
   if (r != ResultadoExporta::aguardandoReacoes) return;
   // The port has started the program or said "Programa não encontrado".
   if (script::installedExecutable(QString::fromStdString(linhaProgramaLajes(obra_.pisoAtivo))).empty()) {

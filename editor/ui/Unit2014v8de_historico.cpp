@@ -8,6 +8,7 @@
 
 #include "editor/ui/BarraFerramentas.h"
 #include "editor/ui/ImagemBotao.h"
+#include "editor/ui/PainelLajes.h"
 #include "editor/ui/Unit2014v8de.h"
 
 void TForm2014a::ligaHistorico() {
@@ -54,6 +55,9 @@ void TForm2014a::desfazOuRefaz(bool desfazer) {
   limpaComandos();
   desenho_.vigaSelecionada = desenho_.vigaApontada = desenho_.barraAtual = 0;
   desenho_.lajeRetirada = desenho_.portaJanelaSelecionada = 0;
+  lajes_->estado().selecionada = 0;
+  // The point table as the step left it may be in another order.
+  linhasAux_.pontosOrdenados = 0;
   obra_.pisoNaoSalvo = noEstadoSalvo(historico_) ? 0 : 1;
   mostraIndicador();
   redesenha();

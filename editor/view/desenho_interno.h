@@ -10,6 +10,8 @@
 #include "editor/view/redesenha.h"
 #include "editor/view/vista.h"
 
+struct ModeloCalculo;
+
 namespace desenho {
 
 // Forwards stroke and fill settings to the canvas only when they change.
@@ -111,5 +113,7 @@ void desenhaPontos(Desenho& d, const Piso& piso);
 void desenhaArquitetura(Desenho& d, Piso& piso);
 void desenhaPilares(Desenho& d, const Piso& piso);
 void desenhaPortasJanelas(Desenho& d, const Piso& piso);
+// Over everything, when the calculation model is shown.
+void desenhaModelo(Desenho& d, const ModeloCalculo& m);
 
 }  // namespace desenho

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/export/modelo_calculo.h"
 #include "editor/view/desenho_interno.h"
 #include "platform/numbers.h"
 
@@ -189,6 +190,7 @@ bool Redesenha(Canvas& tela, Piso& piso, const ObraAtiva& obra, const Vista& vis
   desenhaArquitetura(d, piso);
   desenhaPilares(d, piso);
   desenhaPortasJanelas(d, piso);
+  if (estado.modelo && modeloDoPiso(*estado.modelo, obra)) desenhaModelo(d, *estado.modelo);
 
   d.p.espessura(1);
   tela.terminaCena();

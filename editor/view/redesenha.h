@@ -1,13 +1,24 @@
 #pragma once
 // The full redraw: the whole floor painted on the canvas, background first,
 // then auxiliary lines, slab labels, beams, points, the architecture,
-// pillars, doors and windows. Nothing is kept between two redraws.
+// pillars, doors and windows, and over them the calculation model when it
+// is shown. Nothing is kept between two redraws.
+#include <string_view>
+
 #include "editor/view/canvas.h"
 #include "editor/view/cores.h"
 #include "editor/view/vista.h"
 
 struct Piso;
 struct ObraAtiva;
+struct ModeloCalculo;
+
+// The calculation model toggle (ImagemModelo): shown, or refused while the
+// active floor has no export in this run.
+inline constexpr std::string_view kPromptModeloCalculo =
+    "Modelo de Cálculo: pontos, barras e reação das lajes nas barras (kgf/m)";
+inline constexpr std::string_view kPromptSemModeloCalculo =
+    "Gere antes os arquivos de cálculo deste piso para ver o Modelo de Cálculo";
 
 // Snap source of the beam path entry (radio buttons ptpilar, ptparede, ptarcos).
 constexpr int kFontePilar = 1;
@@ -46,6 +57,10 @@ struct EstadoDesenho {
   bool entradaViga = false;
   int fontePonto = kFonteParede;
   int linhaAuxViga = 0;
+
+  // The calculation model drawn over the plan (the model toggle on); drawn
+  // only while it is the one exported for the active floor.
+  const ModeloCalculo* modelo = nullptr;
 };
 
 // Paints the floor. While no drawing is loaded (desenhoCarregado 0) it paints

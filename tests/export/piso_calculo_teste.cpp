@@ -220,6 +220,12 @@ std::string linhas(std::initializer_list<std::string> l) {
   return r;
 }
 
+const std::string kRllaPortico = linhas({"500.400000", "300.000000", "200.000000", "100.700000", "250.000000",
+                                         "150.000000", "80.000000",  "0.000000",   "9.0",        "9.0",
+                                         "9.0",        "9.0",        "0.500000",   "400.000000", "600.000000",
+                                         "700.000000", "0.000000",   "100.000000", "300.000000", "350.000000",
+                                         "9.0",        "9.0",        "9.0",        "9.0"});
+
 std::string registroEsperado(const BarraEsperada& b) {
   auto s = [](int v) { return std::to_string(v); };
   const std::string z = "0", zr = "0.000000";

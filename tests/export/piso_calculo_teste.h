@@ -47,6 +47,10 @@ struct PisoCalculo {
 
 // Lines joined with CR LF, each ended by it.
 std::string linhas(std::initializer_list<std::string> l);
+// A reaction file for the frame's two slabs: slab 1 R = (500.4, 300, 200,
+// 100.7), P = (250, 150, 80, 0); slab 2 R = (0.5, 400, 600, 700),
+// P = (0, 100, 300, 350); four further values each.
+extern const std::string kRllaPortico;
 // The 30 lines of a bar record given its values, as the calculation reads
 // them back (ints as text, reals with six decimals).
 struct BarraEsperada {

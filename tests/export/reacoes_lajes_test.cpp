@@ -8,14 +8,6 @@
 
 namespace {
 
-// Slab 1: R = (500.4, 300, 200, 100.7), P = (250, 150, 80, 0); slab 2:
-// R = (0.5, 400, 600, 700), P = (0, 100, 300, 350); four further values each.
-const std::string kRlla = linhas({"500.400000", "300.000000", "200.000000", "100.700000", "250.000000",
-                                  "150.000000", "80.000000",  "0.000000",   "9.0",        "9.0",
-                                  "9.0",        "9.0",        "0.500000",   "400.000000", "600.000000",
-                                  "700.000000", "0.000000",   "100.000000", "300.000000", "350.000000",
-                                  "9.0",        "9.0",        "9.0",        "9.0"});
-
 struct Exportado : PisoCalculo {
   Exportado() {
     pisoSuperior();
@@ -56,7 +48,7 @@ TEST(ReacoesLajes, DistribuiReconstroiBarrasETabelaDeVigas) {
   Exportado t;
   t.piso->barras[7].reacao[1] = 999;  // cleared before the distribution
   t.piso->barras[7].lajeReacao[2] = 5;
-  t.planta("TSTRLLA.2", kRlla);
+  t.planta("TSTRLLA.2", kRllaPortico);
   ASSERT_EQ(t.reacoes(), ResultadoReacoes::lidas);
 
   EXPECT_FLOAT_EQ(t.piso->lajes[1].reacaoLado[1], 500.5f);
@@ -176,7 +168,7 @@ TEST(ReacoesLajes, PontoNovoNaReconstrucaoEntraNoRegistro) {
   BarraViga& b7 = t.piso->barras[7];
   b7.face1Fim.y = b7.eixoFim.y = b7.face2Fim.y = 3.5;
   b7.pilarFim = 0;
-  t.planta("TSTRLLA.2", kRlla);
+  t.planta("TSTRLLA.2", kRllaPortico);
   ASSERT_EQ(t.reacoes(), ResultadoReacoes::lidas);
   const std::string reg = t.arquivo("TSTPt.999");
   ASSERT_EQ(reg.size(), 204u * 8);
@@ -201,10 +193,10 @@ TEST(ReacoesLajes, ArquivoFaltandoOuIncompletoNaoMudaNada) {
       {"vazio", true, "",
        " Arquivo de reações das lajes incompleto: " + nome +
            " (faltam os valores da laje 1). As reações das vigas ficam como estavam."},
-      {"só a primeira laje", true, kRlla.substr(0, kRlla.size() / 2),
+      {"só a primeira laje", true, kRllaPortico.substr(0, kRllaPortico.size() / 2),
        " Arquivo de reações das lajes incompleto: " + nome +
            " (faltam os valores da laje 2). As reações das vigas ficam como estavam."},
-      {"cortado no meio de uma laje", true, kRlla.substr(0, kRlla.size() - 12),
+      {"cortado no meio de uma laje", true, kRllaPortico.substr(0, kRllaPortico.size() - 12),
        " Arquivo de reações das lajes incompleto: " + nome +
            " (faltam os valores da laje 2). As reações das vigas ficam como estavam."},
   };
@@ -230,7 +222,7 @@ TEST(ReacoesLajes, ArquivoFaltandoOuIncompletoNaoMudaNada) {
 
 TEST(ReacoesLajes, ValorQueNaoENumero) {
   Exportado t;
-  std::string rlla = kRlla;
+  std::string rlla = kRllaPortico;
   rlla.replace(rlla.find("300.000000"), 10, "abc");
   t.planta("TSTRLLA.2", rlla);
   EXPECT_EQ(t.reacoes(), ResultadoReacoes::semArquivo);
@@ -250,7 +242,7 @@ TEST(ReacoesLajes, VigaComMaisDe49Barras) {
   v5.nBarras = 50;
   ASSERT_EQ(exportaPiso(*t.piso, t.obra, t.porta, *t.modelo, *t.cantos), ResultadoExporta::aguardandoReacoes);
   t.porta.registro.clear();
-  t.planta("TSTRLLA.2", kRlla);
+  t.planta("TSTRLLA.2", kRllaPortico);
   EXPECT_EQ(reacoesDasLajes(*t.piso, t.obra, t.porta, *t.modelo), ResultadoReacoes::lidas);
   EXPECT_EQ(t.porta.registro, (std::vector<std::string>{"redraw", "platform \"Erro Interno Numero de Barras da Viga > 49\""}));
   const std::string vg = t.arquivo("TSTVG.2");

@@ -348,3 +348,77 @@ TEST(CapturaLaje, TabelaDeLajesCheia) {
   EXPECT_EQ(t.piso->lajes.n, 201);
   EXPECT_EQ(t.porta.registro.size(), 2u);
 }
+
+namespace {
+
+// Two rooms below, two above; the upper ones are split by a beam that rests
+// on the middle beam and on the upper one (a junction at each end), away
+// from the pillar that splits the lower ones. Pillars 1-3 on the lower
+// row, 4-6 on the middle one, 7-8 at the upper corners; beams: 1 lower,
+// 2 middle, 3 upper, 4 left, 5 right, 6 between the lower rooms, 7 the
+// one between the upper rooms.
+struct SalasDesencontradas : LajesTeste {
+  SalasDesencontradas() {
+    for (double y : {1.0, 4.0})
+      for (double x : {1.0, 5.0, 9.0}) pilar(x, y);
+    pilar(1, 7);
+    pilar(9, 7);
+    vigaH(1, 9, 1);
+    vigaH(1, 9, 4);
+    vigaH(1, 9, 7);
+    vigaV(1, 1, 7);
+    vigaV(9, 1, 7);
+    vigaV(5, 1, 4);
+    ponto(3.1, 4.1);
+    ponto(3.1, 7.1);
+    vigaNoEixo({{3.1, 4.1}, {3.1, 7.1}});
+    montaSegmentos(*piso);
+  }
+};
+
+}  // namespace
+
+// The label right of the splitting beam: its seeds leave the chain ends at
+// the junction on the middle beam (2007) and at pillar 5, one span apart.
+// That span closes the room; going on along single ways first would wrap
+// the lower-left room into it as well.
+TEST(CapturaLaje, PontasVizinhasFechamAntesDeSeguir) {
+  SalasDesencontradas t;
+  ASSERT_EQ(t.piso->vigas.n, 7) << ::testing::PrintToString(t.mensagens());
+  t.rotulo(6, 5.5, "QUARTO 2");
+  t.rotulo(2, 5.5, "QUARTO 1");
+  t.rotulo(3, 2.5, "SALA");
+  t.rotulo(7, 2.5, "COZINHA");
+  t.porta.registro.clear();
+  ASSERT_EQ(capturaAutomatica(*t.piso, t.modelo, t.porta).criadas, 4) << ::testing::PrintToString(t.porta.registro);
+  const std::vector<int> esperados[4] = {{2007, 5, 6, 8, 3007, 2007}, {4, 2007, 3007, 7, 4}, {1, 2, 5, 2007, 4, 1},
+                                         {2, 3, 6, 5, 2}};
+  for (int i = 0; i < 4; ++i) EXPECT_THAT(nosDaLaje(t.piso->lajes[i + 1]), ElementsAreArray(esperados[i])) << "laje " << i + 1;
+  const Laje& quarto2 = t.piso->lajes[1];
+  EXPECT_EQ(quarto2.nVertices, 4);
+  esperaCanto(quarto2, 1, 3.1, 4.1);
+  EXPECT_NEAR(quarto2.lado1, 6, 1e-5);
+  EXPECT_NEAR(quarto2.lado2, 3, 1e-5);
+}
+
+// A label near the left side of a wide room: the two nearest crossings of
+// its horizontal line both lie on its left (the room's left beam and the
+// next room's left beam). The seeds are the nearest crossing on each side,
+// so the slab is the room around the label, not the room beside it.
+TEST(CapturaLaje, SementesUmaDeCadaLadoDoRotulo) {
+  LajesTeste t;
+  for (double y : {1.0, 4.0})
+    for (double x : {1.0, 5.0, 12.0}) t.pilar(x, y);
+  t.vigaH(1, 12, 1);
+  t.vigaH(1, 12, 4);
+  t.vigaV(1, 1, 4);
+  t.vigaV(5, 1, 4);
+  t.vigaV(12, 1, 4);
+  montaSegmentos(*t.piso);
+  ASSERT_EQ(t.piso->vigas.n, 5) << ::testing::PrintToString(t.mensagens());
+  t.rotulo(6, 2.6, "GARAGEM");
+  t.rotulo(3, 2.6, "SALA");
+  ASSERT_EQ(capturaAutomatica(*t.piso, t.modelo, t.porta).criadas, 2) << ::testing::PrintToString(t.porta.registro);
+  EXPECT_THAT(nosDaLaje(t.piso->lajes[1]), ElementsAre(2, 3, 6, 5, 2));
+  EXPECT_THAT(nosDaLaje(t.piso->lajes[2]), ElementsAre(1, 2, 5, 4, 1));
+}

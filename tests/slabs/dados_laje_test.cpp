@@ -98,6 +98,44 @@ TEST(AlteraLaje, CarregaOPainelDaLajeClicada) {
   EXPECT_EQ(f.lajes.selecionada, 2);
 }
 
+// The rib fields show a mixed slab's ribs; a solid slab (no ribs, all 0)
+// leaves the fields at their sizes, which "Mista" then stores.
+TEST(AlteraLaje, NervurasSoDaLajeMista) {
+  struct Caso {
+    int tipo;
+    float nervura[5];
+    std::string esperado[5];
+  };
+  const Caso casos[] = {{2, {0, 0, 0, 0, 0}, {"30", "30", "9", "9", "9"}},
+                        {3, {25, 40, 8, 7, 6}, {"25", "40", "8", "7", "6"}}};
+  for (const Caso& caso : casos) {
+    LajesTeste f;
+    f.laje(1).tipoLaje = caso.tipo;
+    std::memcpy(f.laje(1).nervura, caso.nervura, sizeof caso.nervura);
+    alterarLaje(f.ctx);
+    const RespostaLaje r = cliqueAlteraLaje(f.ctx, 2, 2, 100, 100);
+    ASSERT_TRUE(r.campos);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(r.campos->nervura[k], caso.esperado[k]) << caso.tipo << " " << k;
+    CamposLaje c = *r.campos;
+    c.tipo = TipoLaje::mista;
+    salvaLaje(f.ctx, c);
+    EXPECT_FLOAT_EQ(f.laje(1).nervura[0], caso.tipo == 3 ? 25 : 30) << caso.tipo;
+    EXPECT_FLOAT_EQ(f.laje(1).nervura[4], caso.tipo == 3 ? 6 : 9) << caso.tipo;
+  }
+}
+
+// The owner's name comes from the project file in code page 1252: the
+// report shows it with its accents.
+TEST(VerificaVigas, ProprietarioComAcentos) {
+  LajesTeste f;
+  std::strcpy(f.obra.codigoObra, "OBRA\xc7");
+  std::strcpy(f.obra.proprietario, "Jo\xe3o da Silva");
+  const RespostaLaje r = verificaVigas(f.ctx);
+  ASSERT_GE(r.linhasRelatorio.size(), 7u);
+  EXPECT_EQ(r.linhasRelatorio[4], "OBRA         : OBRAÇ");
+  EXPECT_EQ(r.linhasRelatorio[6], "PROPRIETARIO : João da Silva");
+}
+
 TEST(AlteraLaje, SemLajesRecusa) {
   LajesTeste f;
   f.piso->lajes.n = 0;

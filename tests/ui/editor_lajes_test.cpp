@@ -189,6 +189,8 @@ class LajesTest : public QObject {
     QVERIFY(controle("Panel17")->isVisible());
     QVERIFY(controle<QPlainTextEdit>("MemoRelatorioVigas")->toPlainText().startsWith(
         QStringLiteral("Vortana V10 - Cálculo Estrutural ")));
+    // The owner's name from the project file, code page 1252, shown whole.
+    QVERIFY(controle<QPlainTextEdit>("MemoRelatorioVigas")->toPlainText().contains(QStringLiteral("PROPRIETARIO : João")));
     clica("Button94");
     QVERIFY(!controle("Panel17")->isVisible());
   }

@@ -178,7 +178,7 @@ class EditorTest : public QObject {
     QFETCH(QString, modo);
     QFETCH(bool, estrutura);
     abreJanela(modo);
-    for (const char* nome : {"Image8", "Image61", "Image78", "Image76", "Image88", "Image89"})
+    for (const char* nome : {"Image8", "Image61", "Image78", "Image76", "Image88", "Image89", "ImagemModelo"})
       QVERIFY2(controle(nome)->isVisible() == estrutura, nome);
     QCOMPARE(controle("ImagemSalvo")->isVisible(), estrutura);
     QVERIFY(!controle("Image101")->isVisible());

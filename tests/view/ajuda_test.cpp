@@ -47,6 +47,8 @@ TEST(Ajuda, RowsByControlWithTheirAnchorOffsetAndLines) {
       {"Image101", "Image75", 55, "Vermelho ... Informa que há dados,  ", "foram salvos em disco.       "},
       {"ImagemSalvo", "Image75", 55, "Vermelho ... Informa que há dados,  ", "foram salvos em disco.       "},
       {"Image56", "Image56", 90, "Torna todos os Layers invisíveis.", nullptr},
+      {"ImagemModelo", "ImagemModelo", 55, "Mostra ou esconde o Modelo de Cálculo",
+       "(kgf/m). Gere antes os arquivos de cálculo. "},
   };
   for (const Caso& c : casos) {
     const LinhaAjuda* l = ajudaDoControle(c.controle);
