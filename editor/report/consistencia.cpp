@@ -72,6 +72,7 @@ void pilaresSemViga(const Piso& piso, std::vector<Achado>& achados) {
     if (!pilar.presente() || apoiado[p]) continue;
     adiciona(achados, TipoAchado::pilarSemViga, p, "Pilar " + num(p) + ": nenhuma viga se apoia neste pilar",
              centroPilar(pilar), std::max(pilar.bw, pilar.h) / 100.0 + kMargem);
+    achados.back().pilar = p;
   }
 }
 
@@ -288,6 +289,7 @@ void pilaresAcimaDoLimite(const Piso& piso, std::vector<Achado>& achados) {
              "Pilar " + num(p) + ": acima do limite de " + num(kMaxPilaresModelo) +
                  " pilares, a exportação o recusa",
              centroPilar(pilar), std::max(pilar.bw, pilar.h) / 100.0 + kMargem);
+    achados.back().pilar = p;
   }
 }
 

@@ -27,7 +27,7 @@ struct Achado {
   std::string texto;
   // What a click on the line highlights (0 = nothing) and where it zooms:
   // a square of half side `extensao` around `centro` (no zoom when 0).
-  int viga = 0, laje = 0, portaJanela = 0;
+  int viga = 0, laje = 0, portaJanela = 0, pilar = 0;
   XY centro{0, 0};
   double extensao = 0;
 };

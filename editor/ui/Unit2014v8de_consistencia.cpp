@@ -31,12 +31,14 @@ void TForm2014a::mostraAchado(const Achado& achado) {
   desenho_.vigaSelecionada = achado.viga;
   desenho_.lajeRetirada = achado.laje;
   desenho_.portaJanelaSelecionada = achado.portaJanela;
+  desenho_.pilarDestacado = achado.pilar;
   enquadraAchado(vista_, achado);
   redesenha();
 }
 
 void TForm2014a::fimConsistencia() {
   desenho_.vigaSelecionada = desenho_.lajeRetirada = desenho_.portaJanelaSelecionada = 0;
+  desenho_.pilarDestacado = 0;
   redesenha();
 }
 

@@ -54,7 +54,7 @@ void TForm2014a::desfazOuRefaz(bool desfazer) {
   // Selections and pending picks may name what is gone: every command ends.
   limpaComandos();
   desenho_.vigaSelecionada = desenho_.vigaApontada = desenho_.barraAtual = 0;
-  desenho_.lajeRetirada = desenho_.portaJanelaSelecionada = 0;
+  desenho_.lajeRetirada = desenho_.portaJanelaSelecionada = desenho_.pilarDestacado = 0;
   lajes_->estado().selecionada = 0;
   // The point table as the step left it may be in another order.
   linhasAux_.pontosOrdenados = 0;

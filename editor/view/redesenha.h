@@ -50,6 +50,7 @@ struct EstadoDesenho {
   int vigaApontada = 0;
 
   int lajeRetirada = 0;            // slab selected for removal
+  int pilarDestacado = 0;          // pillar of the consistency report's line (lime)
   int portaJanelaSelecionada = 0;  // opening selected by the door and window commands
 
   // Beam path entry: on while its points are being collected; the snap

@@ -90,7 +90,8 @@ void desenhaPilares(Desenho& d, const Piso& piso) {
       linhaTela(d, px - 10, py + 10, px + 10, py - 10);
     }
     d.p.preenche(paleta(d.cores.corPilar));
-    d.p.traco(paleta(p.pilarContinuo == 0 ? d.cores.corPilar - 4 : d.cores.corPilar));
+    d.p.traco(paleta(i == d.estado.pilarDestacado ? kPaletaLima
+                                                   : p.pilarContinuo == 0 ? d.cores.corPilar - 4 : d.cores.corPilar));
     // A circle has no second vertex: its label stays at the centre.
     const int k = p.pontoFixacao == 1 && p.forma != 5 ? 2 : 1;
     nomeRotulo(d.texto, 'P', "/", i, p.apelido, d.cores.modoRotulo);

@@ -109,6 +109,19 @@ class ConsistenciaTest : public QObject {
     QCOMPARE(janela->desenho().vigaSelecionada, 0);
   }
 
+  // A pillar's line draws that pillar marked; "Fim" forgets it.
+  void pilarDestacado() {
+    clica("ImagemConsistencia");
+    const int i = primeiro([](const Achado& a) { return a.pilar > 0; });
+    QVERIFY(i >= 0);
+    const Achado a = controle<PainelConsistencia>("PainelConsistencia")->achados()[i];
+    clicaLinha(i);
+    QCOMPARE(janela->desenho().pilarDestacado, a.pilar);
+    QCOMPARE(janela->desenho().vigaSelecionada, 0);
+    clica("BotaoFimConsistencia");
+    QCOMPARE(janela->desenho().pilarDestacado, 0);
+  }
+
   // Opening a floor hides the list made on the floor that was open.
   void abrirPisoOcultaOPainel() {
     clica("ImagemConsistencia");
