@@ -25,12 +25,6 @@ constexpr double kPassoReboco = 0.5, kMaiorReboco = 7;  // cm
 constexpr int kAfastamentoPainel = 50, kMargemPainel = 200;
 constexpr int kEsquerdaPainelFixo = 65;
 
-int pilaresPresentes(const Piso& piso) {
-  int n = 0;
-  for (int i = 1; i <= contagem(piso.pilares); ++i) n += piso.pilares[i].presente();
-  return n;
-}
-
 void valoresSecao(SecaoViga secao, RespostaViga& r) {
   if (secao == SecaoViga::retangular) {
     r.bwAba = r.hAba = "0";
@@ -130,18 +124,28 @@ int barraDoTrecho(const Piso& piso, int k) {
   return k >= 2 && b <= decltype(Piso::barras)::capacidade ? b : 0;
 }
 
+bool estruturaLancavel(const Piso& piso, const ObraAtiva& obra, Porta& porta, std::string_view textoFundacao,
+                       bool exigeVigas) {
+  if (!obra.desenhoCarregado) return false;
+  if (noPisoFundacao(obra)) {
+    aviso(porta, kTituloCriticaEntrada, textoFundacao);
+    return false;
+  }
+  if (!arquiteturaPosicionada(piso, porta)) return false;
+  if (!haPresente(piso.pilares)) {
+    aviso(porta, kTituloCriticaEntrada, kTextoPrimeiroPilares);
+    return false;
+  }
+  if (exigeVigas && !haPresente(piso.vigas)) {
+    aviso(porta, kTituloCriticaEntrada, kTextoPrimeiroVigas);
+    return false;
+  }
+  return true;
+}
+
 RespostaViga abrePainelVigas(ContextoVigas& ctx, int paredePadrao, int aplicaPadrao) {
   RespostaViga r;
-  if (!ctx.obra.desenhoCarregado) return r;
-  if (noPisoFundacao(ctx.obra)) {
-    aviso(ctx.porta, kTituloCriticaEntrada, kTextoFundacaoSemVigas);
-    return r;
-  }
-  if (!arquiteturaPosicionada(ctx.piso, ctx.porta)) return r;
-  if (pilaresPresentes(ctx.piso) == 0) {
-    aviso(ctx.porta, kTituloCriticaEntrada, kTextoPrimeiroPilares);
-    return r;
-  }
+  if (!estruturaLancavel(ctx.piso, ctx.obra, ctx.porta, kTextoFundacaoSemVigas, false)) return r;
   EntradaViga& e = ctx.vigas.entrada;
   valoresSecao(ctx.vigas.secao, r);
   e.tipoParede = paredePadrao;

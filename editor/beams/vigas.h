@@ -167,6 +167,12 @@ struct ContextoVigas {
 
 // ---- Panel12 ----
 
+// Whether structure can be laid on the active floor: a drawing loaded, then
+// the refusals in order: the foundation floor (textoFundacao), architecture
+// not scaled, no base point, no pillar and, with exigeVigas, no beam.
+bool estruturaLancavel(const Piso& piso, const ObraAtiva& obra, Porta& porta, std::string_view textoFundacao,
+                       bool exigeVigas);
+
 // Image61: nothing without a drawing; the four refusals (foundation floor,
 // not scaled, no base point, no pillars); else the panel reset and shown.
 // tipoParede and tipoAplica take the project's defaults given.

@@ -21,6 +21,14 @@ struct Tabela {
   }
 };
 
+// Whether some record in use is present (its presente() true).
+template <class Registro, int Capacidade>
+bool haPresente(const Tabela<Registro, Capacidade>& t) {
+  for (int i = 1; i <= std::clamp(t.n, 0, Capacidade); ++i)
+    if (t.reg[i].presente()) return true;
+  return false;
+}
+
 // The count as loops may use it: a count read from a damaged file never
 // takes a loop past the storage.
 template <class Registro, int Capacidade>

@@ -14,12 +14,6 @@ constexpr double kBuscaInicial = 99999;  // m
 // Where the panel opens beside the clicked point (pixels).
 constexpr int kAfastamentoPainel = 30;
 
-int lajesPresentes(const Piso& piso) {
-  int n = 0;
-  for (int i = 1; i <= contagem(piso.lajes); ++i) n += piso.lajes[i].presente();
-  return n;
-}
-
 bool selecaoValida(const ContextoLajes& ctx) {
   const int i = ctx.lajes.selecionada;
   return i >= 1 && i <= contagem(ctx.piso.lajes) && ctx.piso.lajes[i].presente();
@@ -31,17 +25,6 @@ std::string medida(float v) {
   char s[32];
   std::snprintf(s, sizeof s, "%.3f", static_cast<double>(v));
   return s;
-}
-
-void mostraNervuras(const Laje& laje, RespostaLaje& r) {
-  const auto tipo = static_cast<TipoLaje>(laje.tipoLaje);
-  if (tipo == TipoLaje::mista || tipo == TipoLaje::trelica) {
-    r.nervuras = true;
-    r.tituloNervuras = std::string(tipo == TipoLaje::mista ? kTituloMista : kTituloTrelica);
-    r.duasDirecoesVisivel = tipo == TipoLaje::trelica;
-  } else {
-    r.nervuras = false;
-  }
 }
 
 // The panel filled from the slab being altered.
@@ -67,7 +50,7 @@ void carregaLaje(ContextoLajes& ctx, int i, RespostaLaje& r) {
   limitaRegistro(ctx, ListaLaje::aplicacao, laje.aplicacao);
   if (c.tipo == TipoLaje::mista) laje.paredeMista = ctx.lajes.parede;
   mostraListas(ctx, r);
-  mostraNervuras(laje, r);
+  mostraNervuras(c.tipo, r);
   r.campos = c;
   r.numeroSlot = std::to_string(i);
   r.ladoEquivalente1 = medida(laje.lado1);
@@ -112,7 +95,7 @@ int bordaDoGrupo(int orientacao, int grupo) {
 
 RespostaLaje alterarLaje(ContextoLajes& ctx) {
   RespostaLaje r;
-  if (lajesPresentes(ctx.piso) == 0) {
+  if (!haPresente(ctx.piso.lajes)) {
     aviso(ctx.porta, kTituloCriticaEntrada, kTextoSemLajes);
     return r;
   }
@@ -172,7 +155,7 @@ RespostaLaje salvaBordasLaje(ContextoLajes& ctx, const CamposLaje& campos) {
 
 RespostaLaje retirarLaje(ContextoLajes& ctx) {
   RespostaLaje r;
-  if (lajesPresentes(ctx.piso) == 0) {
+  if (!haPresente(ctx.piso.lajes)) {
     aviso(ctx.porta, kTituloRetiradaLajes, kTextoSemLajes);
     return r;
   }

@@ -2,7 +2,6 @@
 // segment table, the report, automatic capture and inclusion by a click.
 #include "editor/beams/edicao_viga.h"
 #include "editor/beams/vigas.h"
-#include "editor/model/comando_salvar.h"
 #include "editor/slabs/captura_laje.h"
 #include "editor/slabs/lajes.h"
 #include "editor/slabs/lajes_interno.h"
@@ -12,18 +11,6 @@
 #include "platform/text_file.h"
 
 namespace {
-
-int pilaresPresentes(const Piso& piso) {
-  int n = 0;
-  for (int i = 1; i <= contagem(piso.pilares); ++i) n += piso.pilares[i].presente();
-  return n;
-}
-
-int vigasComBarras(const Piso& piso) {
-  int n = 0;
-  for (int i = 1; i <= contagem(piso.vigas); ++i) n += piso.vigas[i].nBarras > 0;
-  return n;
-}
 
 // The model a new slab copies: the panel's values, the lists at the
 // project's defaults (its usage then comes from its label).
@@ -41,20 +28,7 @@ bool modeloDoPainel(ContextoLajes& ctx, const CamposLaje& campos, Laje& modelo) 
 
 RespostaLaje abrePainelLajes(ContextoLajes& ctx) {
   RespostaLaje r;
-  if (!ctx.obra.desenhoCarregado) return r;
-  if (noPisoFundacao(ctx.obra)) {
-    aviso(ctx.porta, kTituloCriticaEntrada, kTextoFundacaoSemLajes);
-    return r;
-  }
-  if (!arquiteturaPosicionada(ctx.piso, ctx.porta)) return r;
-  if (pilaresPresentes(ctx.piso) == 0) {
-    aviso(ctx.porta, kTituloCriticaEntrada, kTextoPrimeiroPilares);
-    return r;
-  }
-  if (vigasComBarras(ctx.piso) == 0) {
-    aviso(ctx.porta, kTituloCriticaEntrada, kTextoPrimeiroVigas);
-    return r;
-  }
+  if (!estruturaLancavel(ctx.piso, ctx.obra, ctx.porta, kTextoFundacaoSemLajes, true)) return r;
   if (ajustaBalancoCurto(ctx.piso, ctx.obra)) r.mostraNaoSalvo = true;
   r.ocultos = LimpaComandos(ctx.comandos, ctx.nav);
   r.ocultos.lajes = false;

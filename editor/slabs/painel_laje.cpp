@@ -102,16 +102,18 @@ RespostaLaje fimLajes(ContextoLajes& ctx) {
   return r;
 }
 
+void mostraNervuras(TipoLaje tipo, RespostaLaje& r) {
+  const bool nervurada = tipo == TipoLaje::mista || tipo == TipoLaje::trelica;
+  r.nervuras = nervurada;
+  if (!nervurada) return;
+  r.tituloNervuras = std::string(tipo == TipoLaje::mista ? kTituloMista : kTituloTrelica);
+  r.duasDirecoesVisivel = tipo == TipoLaje::trelica;
+}
+
 RespostaLaje escolheTipoLaje(TipoLaje tipo) {
   RespostaLaje r;
-  if (tipo == TipoLaje::mista || tipo == TipoLaje::trelica) {
-    r.nervuras = true;
-    r.tituloNervuras = std::string(tipo == TipoLaje::mista ? kTituloMista : kTituloTrelica);
-    r.duasDirecoesVisivel = tipo == TipoLaje::trelica;
-  } else {
-    r.nervuras = false;
-    r.teclado = false;
-  }
+  mostraNervuras(tipo, r);
+  if (!*r.nervuras) r.teclado = false;
   return r;
 }
 

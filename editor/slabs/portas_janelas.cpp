@@ -8,7 +8,6 @@
 #include "editor/architecture/escala.h"
 #include "editor/beams/geometria_plana.h"
 #include "editor/beams/vigas.h"
-#include "editor/model/comando_salvar.h"
 #include "editor/startup/configuracao.h"
 #include "editor/startup/porta.h"
 #include "platform/files.h"
@@ -18,12 +17,6 @@
 namespace {
 
 constexpr int kMarcaPortaJanela = 999;
-
-bool haPresente(const auto& tabela) {
-  for (int i = 1; i <= contagem(tabela); ++i)
-    if (tabela[i].presente()) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -90,20 +83,7 @@ bool leAlturasPortas(Porta& porta, const CamposPortas& campos, double& alturaJan
 
 RespostaPortas abrePainelPortas(ContextoPortas& ctx) {
   RespostaPortas r;
-  if (!ctx.obra.desenhoCarregado) return r;
-  if (noPisoFundacao(ctx.obra)) {
-    aviso(ctx.porta, kTituloCriticaEntrada, kTextoFundacaoSemPortas);
-    return r;
-  }
-  if (!arquiteturaPosicionada(ctx.piso, ctx.porta)) return r;
-  if (!haPresente(ctx.piso.pilares)) {
-    aviso(ctx.porta, kTituloCriticaEntrada, kTextoPrimeiroPilares);
-    return r;
-  }
-  if (!haPresente(ctx.piso.vigas)) {
-    aviso(ctx.porta, kTituloCriticaEntrada, kTextoPrimeiroVigas);
-    return r;
-  }
+  if (!estruturaLancavel(ctx.piso, ctx.obra, ctx.porta, kTextoFundacaoSemPortas, true)) return r;
   r.ocultos = LimpaComandos(ctx.comandos, ctx.nav);
   r.painel = true;
   r.lugar = kLugarPainelPortas;
