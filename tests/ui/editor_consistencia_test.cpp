@@ -21,24 +21,9 @@ bool semInicio(const std::string&, const std::vector<std::string>&) { return tru
 
 }  // namespace
 
-class ConsistenciaTest : public QObject {
+class ConsistenciaTest : public EditorDeTeste {
   Q_OBJECT
 
-  QStringList saida;
-  std::unique_ptr<RaizTemporaria> raiz;
-  std::unique_ptr<TForm2014a> janela;
-
-  template <class T = QWidget>
-  T* controle(const char* nome) {
-    return janela->findChild<T*>(QString::fromLatin1(nome));
-  }
-  void clica(const char* nome) {
-    QWidget* w = controle(nome);
-    QVERIFY2(w, nome);
-    QVERIFY2(w->isVisible(), nome);
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
-    else QTest::mouseClick(w, Qt::LeftButton);
-  }
   // A real click on line i of the list.
   void clicaLinha(int i) {
     auto* lista = controle<QListWidget>("ListaConsistencia");

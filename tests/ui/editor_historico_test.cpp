@@ -14,23 +14,9 @@ namespace {
 bool semInicio(const std::string&, const std::vector<std::string>&) { return true; }
 }  // namespace
 
-class HistoricoTest : public QObject {
+class HistoricoTest : public EditorDeTeste {
   Q_OBJECT
 
-  QStringList saida;
-  std::unique_ptr<RaizTemporaria> raiz;
-  std::unique_ptr<TForm2014a> janela;
-
-  template <class T = QWidget>
-  T* controle(const char* nome) {
-    return janela->findChild<T*>(QString::fromLatin1(nome));
-  }
-  void clica(const char* nome) {
-    QWidget* w = controle(nome);
-    QVERIFY2(w && w->isVisible(), nome);
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
-    else QTest::mouseClick(w, Qt::LeftButton);
-  }
   // The user's action is over when the event loop waits for the next one.
   void ocioso() {
     QEventLoop laco;

@@ -44,30 +44,8 @@ int planta_laje(Piso& p, double x, double y, int orientacao) {
 
 }  // namespace
 
-class LajesTest : public QObject {
+class LajesTest : public EditorDeTeste {
   Q_OBJECT
-
-  QStringList saida;
-  std::unique_ptr<RaizTemporaria> raiz;
-  std::unique_ptr<TForm2014a> janela;
-
-  template <class T = QWidget>
-  T* controle(const char* nome) {
-    return janela->findChild<T*>(QString::fromLatin1(nome));
-  }
-
-  void clica(const char* nome) {
-    QWidget* w = controle(nome);
-    QVERIFY2(w, nome);
-    QVERIFY2(w->isVisible(), nome);
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
-    else QTest::mouseClick(w, Qt::LeftButton);
-  }
-
-  Clique clique(double x, double y) {
-    const Vista& v = janela->vista();
-    return {x, y, double(MundoParaTelaX(v, x)), double(MundoParaTelaY(v, y))};
-  }
 
   // The sample floor opened with two planted slabs, the slab panel open.
   void abreComLajes() {

@@ -25,25 +25,8 @@ QString linhaPrompt(std::string_view texto) {
 
 }  // namespace
 
-class ModeloTest : public QObject {
+class ModeloTest : public EditorDeTeste {
   Q_OBJECT
-
-  QStringList saida;
-  std::unique_ptr<RaizTemporaria> raiz;
-  std::unique_ptr<TForm2014a> janela;
-
-  template <class T = QWidget>
-  T* controle(const char* nome) {
-    return janela->findChild<T*>(QString::fromLatin1(nome));
-  }
-
-  void clica(const char* nome) {
-    QWidget* w = controle(nome);
-    QVERIFY2(w, nome);
-    QVERIFY2(w->isVisible(), nome);
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
-    else QTest::mouseClick(w, Qt::LeftButton);
-  }
 
   // Pixels of the model's colour on the surface.
   int pixelsDoModelo() {

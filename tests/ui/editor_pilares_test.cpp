@@ -37,27 +37,10 @@ QString figuraVisivel(QWidget* painel) {
 
 }  // namespace
 
-class PilaresTest : public QObject {
+class PilaresTest : public EditorDeTeste {
   Q_OBJECT
 
-  QStringList saida;
-  std::unique_ptr<RaizTemporaria> raiz;
-  std::unique_ptr<TForm2014a> janela;
-
   void instala() { QCOMPARE(instalaExemplo(raiz->caminho(), true), QString()); }
-
-  template <class T = QWidget>
-  T* controle(const char* nome) {
-    return janela->findChild<T*>(QString::fromLatin1(nome));
-  }
-
-  void clica(const char* nome) {
-    QWidget* w = controle(nome);
-    QVERIFY2(w, nome);
-    QVERIFY2(w->isVisible(), nome);
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
-    else QTest::mouseClick(w, Qt::LeftButton);
-  }
 
  private slots:
   void initTestCase() { QVERIFY(modoRoteiroDeTeste(saida, &semInicio)); }

@@ -24,27 +24,11 @@ bool semInicio(const std::string&, const std::vector<std::string>&) { return tru
 
 }  // namespace
 
-class PortasTest : public QObject {
+class PortasTest : public EditorDeTeste {
   Q_OBJECT
 
-  QStringList saida;
-  std::unique_ptr<RaizTemporaria> raiz;
-  std::unique_ptr<TForm2014a> janela;
-
-  template <class T = QWidget>
-  T* controle(const char* nome) {
-    return janela->findChild<T*>(QString::fromLatin1(nome));
-  }
   QString texto(const char* nome) { return controle<QLineEdit>(nome)->text(); }
   bool visivel(const char* nome) { return controle(nome)->isVisible(); }
-
-  void clica(const char* nome) {
-    QWidget* w = controle(nome);
-    QVERIFY2(w, nome);
-    QVERIFY2(w->isVisible(), nome);
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
-    else QTest::mouseClick(w, Qt::LeftButton);
-  }
 
   // A press and release on the drawing surface at a world point.
   void clicaEm(XY p) {

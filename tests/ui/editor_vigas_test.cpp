@@ -70,30 +70,8 @@ int planta_pilar(Piso& p, double x, double y) {
 
 }  // namespace
 
-class VigasTest : public QObject {
+class VigasTest : public EditorDeTeste {
   Q_OBJECT
-
-  QStringList saida;
-  std::unique_ptr<RaizTemporaria> raiz;
-  std::unique_ptr<TForm2014a> janela;
-
-  template <class T = QWidget>
-  T* controle(const char* nome) {
-    return janela->findChild<T*>(QString::fromLatin1(nome));
-  }
-
-  void clica(const char* nome) {
-    QWidget* w = controle(nome);
-    QVERIFY2(w, nome);
-    QVERIFY2(w->isVisible(), nome);
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
-    else QTest::mouseClick(w, Qt::LeftButton);
-  }
-
-  Clique clique(double x, double y) {
-    const Vista& v = janela->vista();
-    return {x, y, double(MundoParaTelaX(v, x)), double(MundoParaTelaY(v, y))};
-  }
 
   // The sample floor opened, its beams replaced by two level beams far
   // from its pillars: beam A at y 30 and beam B at y 33.

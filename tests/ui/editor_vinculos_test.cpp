@@ -24,27 +24,11 @@ const QColor kAzul(0x10, 0x30, 0xd0);
 
 }  // namespace
 
-class VinculosTest : public QObject {
+class VinculosTest : public EditorDeTeste {
   Q_OBJECT
 
-  QStringList saida;
-  std::unique_ptr<RaizTemporaria> raiz;
-  std::unique_ptr<TForm2014a> janela;
-
-  template <class T = QWidget>
-  T* controle(const char* nome) {
-    return janela->findChild<T*>(QString::fromLatin1(nome));
-  }
   QString texto(const char* nome) { return controle<QLineEdit>(nome)->text(); }
   bool visivel(const char* nome) { return controle(nome)->isVisible(); }
-
-  void clica(const char* nome) {
-    QWidget* w = controle(nome);
-    QVERIFY2(w, nome);
-    QVERIFY2(w->isVisible(), nome);
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
-    else QTest::mouseClick(w, Qt::LeftButton);
-  }
 
   QList<int> destaques() {
     const EstadoDesenho& d = janela->desenho();

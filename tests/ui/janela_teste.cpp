@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QAbstractButton>
 #include <QProcess>
+#include <QtTest>
 
 #include "editor/ui/Unit3.h"
 #include "editor/ui/Usalvalancamento.h"
 #include "editor/ui/script/script_driver.h"
+#include "editor/view/vista.h"
 
 QString instalaExemplo(const std::string& raiz, bool comPiso) {
   QProcess p;
@@ -39,4 +42,17 @@ bool modoRoteiroDeTeste(QStringList& saida, script::ProgramStarter inicia) {
   driver.setSink([&saida](const QString& l) { saida.append(l); });
   script::setProgramStarter(inicia);
   return driver.loadText(QString(), QDir::tempPath());
+}
+
+void EditorDeTeste::clica(const char* nome) {
+  QWidget* w = controle(nome);
+  QVERIFY2(w, nome);
+  QVERIFY2(w->isVisible(), nome);
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
+  else QTest::mouseClick(w, Qt::LeftButton);
+}
+
+Clique EditorDeTeste::clique(double x, double y) const {
+  const Vista& v = janela->vista();
+  return {x, y, double(MundoParaTelaX(v, x)), double(MundoParaTelaY(v, y))};
 }
